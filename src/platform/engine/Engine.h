@@ -36,6 +36,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/engine/Subscription.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/Event.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(EventTest, HandlersRunInOrderAndCanBeRemovedByIdOrToken) {
+    Engine::Event<int> event;
+    std::vector<std::string> calls;
+    const Engine::HandlerId first = event +=
+        [&](int v) { calls.push_back("first " + std::to_string(v)); };
+    Engine::Subscription token =
+        event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    event.Raise(1);
+    event -= first;
+    EXPECT_FALSE(event.Remove(first));
+    event.Raise(2);
+    token.Unsubscribe();
+    event.Raise(3);
+    EXPECT_THAT(calls, ElementsAre("first 1", "second 1", "second 2"));
+    EXPECT_TRUE(event.Empty());
+    EXPECT_EQ(event.Add(nullptr), 0u);
+}
+
+TEST(EventTest, ARaiseWalksTheListAsItWasWhenItBegan) {
+    Engine::Event<> event;
+    std::vector<std::string> calls;
+    Engine::HandlerId second = 0;
+    event.Add([&] {
+        calls.push_back("first");
+        event.Remove(second);
+        event.Add([&] { calls.push_back("late"); });
+    });
+    second = event.Add([&] { calls.push_back("second"); });
+    event.Raise();
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
+    calls.clear();
+    event.Clear();
+    event.Raise();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventTest, TokensRemoveOnDestructionMoveAndOutliveTheirEvent) {
+    int calls = 0;
+    Engine::Subscription kept;
+    {
+        Engine::Event<> event;
+        {
+            Engine::Subscription scoped = event.Subscribe([&] { ++calls; });
+            kept = std::move(scoped);
+        }
+        event.Raise();
+        EXPECT_TRUE(kept.active());
+        {
+            Engine::Subscription gone = event.Subscribe([&] { calls += 10; });
+        }
+        event.Raise();
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(kept.active());  // the event went first; the token's destructor must be safe
+}
+
+TEST(EventTest, AddAndRemoveFromManyThreadsLoseNoHandler) {
+    Engine::Event<> event;
+    std::atomic<int> calls{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                const Engine::HandlerId transient = event.Add([&] { calls += 1000; });
+                event.Add([&] { ++calls; });
+                event.Remove(transient);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(event.Count(), 800u);
+    event.Raise();
+    EXPECT_EQ(calls.load(), 800);
+}
+
+}  // namespace
