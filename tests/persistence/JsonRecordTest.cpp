@@ -98,23 +98,27 @@ TEST(JsonRecordTest, EverythingWrittenReadsBackEqual) {
     EXPECT_EQ(back._byKind.at(Kind::Lotrix), (std::vector<std::int32_t>{1, 2}));
 }
 
-TEST(JsonRecordTest, EveryFloatReadsBackToTheSameBits) {
+TEST(JsonRecordTest, FloatsReadBackToTheSameBits) {
+    std::vector<float> samples = {0.1f,           -0.0f,       1e-45f, 1.17549435e-38f,
+                                  3.40282347e38f, 16777216.0f, 0.3f,   1.0f / 3.0f};
     std::mt19937 random(1);
-    for (int sample = 0; sample < 200000; ++sample) {
+    for (int sample = 0; sample < 20000; ++sample) {
         const std::uint32_t bits = random();
         float number;
         std::memcpy(&number, &bits, sizeof(number));
-        if (!std::isfinite(number)) {
-            continue;
+        if (std::isfinite(number)) {
+            samples.push_back(number);
         }
-        ProfileData profile;
-        profile._speed = number;
-        ProfileData back;
-        ASSERT_EQ(FromText(ToText(profile), back), std::nullopt);
-        std::uint32_t backBits;
-        std::memcpy(&backBits, &back._speed, sizeof(backBits));
-        ASSERT_EQ(backBits, bits) << ToText(profile);
     }
+    for (const float number : samples) {
+        std::string error;
+        const auto json = Parse(Dump(ToJson(number)), error);
+        ASSERT_TRUE(json) << error;
+        float back = 0;
+        ASSERT_EQ(FromJson(*json, back), std::nullopt);
+        ASSERT_EQ(std::memcmp(&back, &number, sizeof(float)), 0) << Dump(*json);
+    }
+    EXPECT_EQ(Dump(ToJson(0.1f)), "0.1");
 }
 
 TEST(JsonRecordTest, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
