@@ -29,12 +29,12 @@ void ParkingSolver::Grow() {
     table_.assign(std::size_t{1} << bits, CompactBoard::kNoKey);
     tableMask_ = (uint64_t{1} << bits) - 1;
     tableShift_ = 64 - bits;
-    for (uint64_t key : keys_) {
-        uint64_t slot = Spread(key) >> tableShift_;
+    for (const Node& node : nodes_) {
+        uint64_t slot = Spread(node.key) >> tableShift_;
         while (table_[slot] != CompactBoard::kNoKey) {
             slot = (slot + 1) & tableMask_;
         }
-        table_[slot] = key;
+        table_[slot] = node.key;
     }
 }
 
@@ -54,10 +54,7 @@ inline bool ParkingSolver::Insert(uint64_t key) {
 }
 
 int64_t ParkingSolver::Search() {
-    keys_.clear();
-    occupancy_.clear();
-    parent_.clear();
-    movedCar_.clear();
+    nodes_.clear();
     table_.assign(std::size_t{1} << kInitialTableBits, CompactBoard::kNoKey);
     tableMask_ = (uint64_t{1} << kInitialTableBits) - 1;
     tableShift_ = 64 - kInitialTableBits;
@@ -65,45 +62,81 @@ int64_t ParkingSolver::Search() {
     const uint64_t start = board_.StartKey();
     const uint64_t startCells = board_.Occupancy(start);
     Insert(start);
-    keys_.push_back(start);
-    occupancy_.push_back(startCells);
-    parent_.push_back(0);
-    movedCar_.push_back(-1);
+    nodes_.push_back({start, startCells, 0, -1});
     if (board_.IsWinnable(start, startCells)) {
         return 0;
     }
+    const int carCount = board_.CarCount();
+    // The successors of one board, in the generator's order, before they are looked up.
+    constexpr int kMaxSuccessors = CompactBoard::kMaxCars * CompactBoard::kMaxPositions;
+    uint64_t next[kMaxSuccessors];
+    uint64_t nextCells[kMaxSuccessors];
+    int32_t nextCar[kMaxSuccessors];
+
     // The queue is the list of boards in the order they were found. The first winnable board
     // found is the first the plain search dequeues among those that can drive out, and its
     // first successor (the player's car all the way right) is the goal the plain search
     // returns, so the search stops as soon as it finds one.
-    int64_t found = -1;
-    for (std::size_t head = 0; head < keys_.size() && found < 0; ++head) {
-        const uint64_t key = keys_[head];
-        const uint64_t cells = occupancy_[head];
-        // The slides of the car that just moved all lead to boards its parent already found.
-        board_.ForEachSuccessor(key, cells, movedCar_[head], [&](int car, int to, uint64_t next) {
-            if (found >= 0) {
-                return;
+    for (std::size_t head = 0; head < nodes_.size(); ++head) {
+        const Node node = nodes_[head];
+        int count = 0;
+        for (int i = 0; i < carCount; ++i) {
+            // The slides of the car that just moved all lead to boards its parent found.
+            if (i == node.movedCar || board_.MaxPosition(i) == 0) {
+                continue;
             }
-            if ((keys_.size() + 1) * 2 > table_.size()) {
-                Grow();
+            const int p = board_.Position(node.key, i);
+            const uint64_t own = board_.CellsOf(i, p);
+            const uint64_t others = node.cells & ~own;
+            int low = p;
+            while (low > 0 && (board_.CellsOf(i, low - 1) & others) == 0) {
+                --low;
             }
-            if (!Insert(next)) {
-                return;
+            int high = p;
+            const int top = (i == 0 && board_.OnEdgeColumn(p)) ? p : board_.MaxPosition(i);
+            while (high < top && (board_.CellsOf(i, high + 1) & others) == 0) {
+                ++high;
             }
-            const int from = board_.Position(key, car);
-            const uint64_t nextCells =
-                (cells & ~board_.CellsOf(car, from)) | board_.CellsOf(car, to);
-            keys_.push_back(next);
-            occupancy_.push_back(nextCells);
-            parent_.push_back(static_cast<uint32_t>(head));
-            movedCar_.push_back(static_cast<int8_t>(car));
-            if (board_.IsWinnable(next, nextCells)) {
-                found = static_cast<int64_t>(keys_.size()) - 1;
+            const auto add = [&](int q) {
+                next[count] = board_.Moved(node.key, i, p, q);
+                nextCells[count] = others | board_.CellsOf(i, q);
+                nextCar[count] = i;
+                ++count;
+            };
+            // Horizontal: right then left; vertical: up then down; the farther slide first.
+            if (board_.IsHorizontal(i)) {
+                for (int q = high; q > p; --q) {
+                    add(q);
+                }
+                for (int q = low; q < p; ++q) {
+                    add(q);
+                }
+            } else {
+                for (int q = low; q < p; ++q) {
+                    add(q);
+                }
+                for (int q = high; q > p; --q) {
+                    add(q);
+                }
             }
-        });
+        }
+        if ((nodes_.size() + static_cast<std::size_t>(count)) * 2 > table_.size()) {
+            Grow();
+        }
+        for (int j = 0; j < count; ++j) {
+            __builtin_prefetch(&table_[Spread(next[j]) >> tableShift_]);
+        }
+        for (int j = 0; j < count; ++j) {
+            if (!Insert(next[j])) {
+                continue;
+            }
+            nodes_.push_back({next[j], nextCells[j], static_cast<uint32_t>(head), nextCar[j]});
+            if (board_.IsWinnable(next[j], nextCells[j])) {
+                return static_cast<int64_t>(nodes_.size()) - 1;
+            }
+        }
     }
-    return found;
+    return -1;
 }
 
 SolveResult ParkingSolver::Solve(const Map& initial) {
@@ -118,12 +151,12 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
         return result;
     }
     const int64_t found = Search();
-    result.explored = keys_.size();
+    result.explored = nodes_.size();
     if (found < 0) {
         return result;
     }
     std::vector<std::size_t> chain;
-    for (std::size_t at = static_cast<std::size_t>(found); at != 0; at = parent_[at]) {
+    for (std::size_t at = static_cast<std::size_t>(found); at != 0; at = nodes_[at].parent) {
         chain.push_back(at);
     }
     std::reverse(chain.begin(), chain.end());
@@ -131,9 +164,9 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
     solution->Moves.reserve(chain.size() + 2);
     solution->Moves.push_back(initial);
     for (std::size_t at : chain) {
-        solution->Moves.push_back(board_.Decode(keys_[at], movedCar_[at]));
+        solution->Moves.push_back(board_.Decode(nodes_[at].key, nodes_[at].movedCar));
     }
-    const uint64_t last = keys_[static_cast<std::size_t>(found)];
+    const uint64_t last = nodes_[static_cast<std::size_t>(found)].key;
     const uint64_t out = board_.Moved(last, 0, board_.Position(last, 0), board_.ExitPosition());
     solution->Moves.push_back(board_.Decode(out, 0));
     solution->MoveCount = static_cast<int32_t>(solution->Moves.size()) - 1;
@@ -154,13 +187,13 @@ std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t
     }
     const int64_t found = Search();
     if (explored) {
-        *explored = keys_.size();
+        *explored = nodes_.size();
     }
     if (found < 0) {
         return std::nullopt;
     }
     int32_t moves = 1;
-    for (std::size_t at = static_cast<std::size_t>(found); at != 0; at = parent_[at]) {
+    for (std::size_t at = static_cast<std::size_t>(found); at != 0; at = nodes_[at].parent) {
         ++moves;
     }
     return moves;

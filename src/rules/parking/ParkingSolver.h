@@ -42,11 +42,16 @@ class ParkingSolver {
     bool Insert(uint64_t key);
     void Grow();
 
+    // One found board: its key, its cells, the board it was found from and the car that moved.
+    struct Node {
+        uint64_t key;
+        uint64_t cells;
+        uint32_t parent;
+        int32_t movedCar;
+    };
+
     CompactBoard board_;
-    std::vector<uint64_t> keys_;
-    std::vector<uint64_t> occupancy_;
-    std::vector<uint32_t> parent_;
-    std::vector<int8_t> movedCar_;
+    std::vector<Node> nodes_;
     std::vector<uint64_t> table_;
     uint64_t tableMask_ = 0;
     int tableShift_ = 0;
