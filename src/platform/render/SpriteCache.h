@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SvgSprite.h"
+
+namespace Engine::Render {
+
+// Rasterises the SVG sprites of a folder (name = file name without ".svg") once per scale and
+// keeps the bitmaps, least recently used first out once the byte budget is exceeded. Bitmaps
+// handed out stay valid while the caller holds them, even after eviction.
+class SpriteCache {
+  public:
+    using WarningSink = std::function<void(std::string_view)>;
+
+    explicit SpriteCache(std::filesystem::path folder, std::size_t budgetBytes = 64u << 20,
+                         WarningSink warn = {});
+
+    // The sprite at `scale` times its natural size; null (and one warning per name) when the
+    // sprite is missing, unreadable or its name is not a plain file name.
+    std::shared_ptr<const Bitmap> Get(std::string_view name, double scale);
+    // The sprite scaled to a height in pixels.
+    std::shared_ptr<const Bitmap> GetForHeight(std::string_view name, double height);
+    // Natural size in pixels; zero for a missing sprite.
+    Size NaturalSize(std::string_view name);
+    // A source for "<sprite=N>" tags: N picks a name from the list.
+    InlineSpriteSource InlineSprites(std::vector<std::string> names);
+
+    // Drops every cached scale of one sprite (its parsed document too).
+    void Release(std::string_view name);
+    void Clear();
+
+    std::size_t CachedBitmaps() const { return entries_.size(); }
+    std::size_t CachedBytes() const { return bytes_; }
+    // How many rasterisations ran so far (a cache hit runs none).
+    std::size_t Rasterisations() const { return rasterisations_; }
+
+    // True for names made of letters, digits, spaces, '_' and '-' (no paths).
+    static bool IsValidName(std::string_view name);
+
+  private:
+    using Key = std::pair<std::string, int>;  // name, scale in 1/256 steps
+    struct Entry {
+        std::shared_ptr<const Bitmap> bitmap;
+        std::list<Key>::iterator use;
+    };
+    const SvgSprite* Document(std::string_view name);
+    void Evict();
+
+    std::filesystem::path folder_;
+    std::size_t budget_;
+    WarningSink warn_;
+    std::map<std::string, std::unique_ptr<SvgSprite>, std::less<>> documents_;
+    std::map<Key, Entry> entries_;
+    std::list<Key> uses_;  // most recent first
+    std::set<std::string, std::less<>> warned_;
+    std::size_t bytes_ = 0;
+    std::size_t rasterisations_ = 0;
+};
+
+}  // namespace Engine::Render

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "rules/parking/Map.h"
+
+namespace Gameplays::Lotrix {
+
+// A board of up to 64 cells packed for fast searching. The cars' fixed coordinates, lengths
+// and orientations are prepared once; a board of that family is then one 64-bit key holding
+// every car's sliding coordinate in just enough bits, and its cells are one occupancy mask
+// (bit row * width + column). Slides are tested against precomputed per-car cell masks.
+class CompactBoard {
+  public:
+    static constexpr int kMaxCars = 32;
+    static constexpr int kMaxPositions = 9;
+    // Never a key: keys use at most 63 bits.
+    static constexpr uint64_t kNoKey = ~uint64_t{0};
+
+    // Packs `map` when the fast search covers it: at most 64 cells, the player's car
+    // horizontal with length 2 and not yet at the exit, every car on the board, no overlaps,
+    // and the keys fit in 63 bits. False otherwise (the caller falls back to the plain search).
+    bool Prepare(const Map& map);
+
+    int CarCount() const { return carCount_; }
+    uint64_t StartKey() const { return startKey_; }
+
+    // Sliding coordinate of car `i` in `key`.
+    int Position(uint64_t key, int i) const {
+        return static_cast<int>((key >> shift_[i]) & fieldMask_[i]);
+    }
+    // Key with car `i` moved from `from` to `to`.
+    uint64_t Moved(uint64_t key, int i, int from, int to) const {
+        return key ^ (static_cast<uint64_t>(from ^ to) << shift_[i]);
+    }
+    // Cells of car `i` at sliding coordinate `p`; at the exit position only its on-board cell.
+    uint64_t CellsOf(int i, int p) const { return cells_[i][p]; }
+    // Cells covered by every car of `key`.
+    uint64_t Occupancy(uint64_t key) const;
+    // The player's car of this board can drive straight out: it is not on the edge column
+    // (the generator gives it no slide from there) and every cell right of it is empty.
+    bool IsWinnable(uint64_t key, uint64_t occupancy) const {
+        return (occupancy & exitPath_[Position(key, 0)]) == 0;
+    }
+    bool IsHorizontal(int i) const { return horizontal_[i]; }
+    // Highest sliding coordinate car `i` may take (the exit position for the player's car).
+    int MaxPosition(int i) const { return maxPosition_[i]; }
+    // Sliding coordinate of the player's car at the exit.
+    int ExitPosition() const { return maxPosition_[0]; }
+    // The player's car at `p` touches the right edge and has no slide to the right.
+    bool OnEdgeColumn(int p) const { return p == maxPosition_[0] - 1; }
+
+    // Calls visit(car, to, newKey) for every one-slide successor of `key` except the slides of
+    // car `skipCar` (-1 for none), in the generator's order. Slides into the exit are
+    // included as visit(0, ExitPosition(), key').
+    template <typename Visit>
+    void ForEachSuccessor(uint64_t key, uint64_t occupancy, int skipCar, Visit&& visit) const;
+
+    // The board of `key` as a Map with a fresh car array, in the prepared board's size.
+    Map Decode(uint64_t key, int32_t highlightIndex) const;
+    // Index of the only car whose coordinate differs between the two keys; -1 when none.
+    int MovedCar(uint64_t before, uint64_t after) const;
+
+  private:
+    int carCount_ = 0;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    uint64_t startKey_ = 0;
+    CarArray templateCars_;
+    std::array<int, kMaxCars> shift_{};
+    std::array<uint64_t, kMaxCars> fieldMask_{};
+    std::array<int, kMaxCars> maxPosition_{};
+    std::array<bool, kMaxCars> horizontal_{};
+    std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cells_{};
+    // Cells that must be empty for the player's car at p to drive out; all bits on the edge
+    // column and at the exit, where it cannot.
+    std::array<uint64_t, kMaxPositions> exitPath_{};
+};
+
+template <typename Visit>
+void CompactBoard::ForEachSuccessor(uint64_t key, uint64_t occupancy, int skipCar,
+                                    Visit&& visit) const {
+    for (int i = 0; i < carCount_; ++i) {
+        if (i == skipCar || maxPosition_[i] == 0) {
+            continue;
+        }
+        const int p = Position(key, i);
+        const auto& cells = cells_[i];
+        const uint64_t others = occupancy & ~cells[p];
+        int low = p;
+        while (low > 0 && (cells[low - 1] & others) == 0) {
+            --low;
+        }
+        int high = p;
+        // The player's car on the edge column gets no slide to the right.
+        const int top = (i == 0 && OnEdgeColumn(p)) ? p : maxPosition_[i];
+        while (high < top && (cells[high + 1] & others) == 0) {
+            ++high;
+        }
+        // Horizontal: right then left; vertical: up then down; the farther slide first.
+        if (horizontal_[i]) {
+            for (int q = high; q > p; --q) {
+                visit(i, q, Moved(key, i, p, q));
+            }
+            for (int q = low; q < p; ++q) {
+                visit(i, q, Moved(key, i, p, q));
+            }
+        } else {
+            for (int q = low; q < p; ++q) {
+                visit(i, q, Moved(key, i, p, q));
+            }
+            for (int q = high; q > p; --q) {
+                visit(i, q, Moved(key, i, p, q));
+            }
+        }
+    }
+}
+
+}  // namespace Gameplays::Lotrix

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "rules/parking/CompactBoard.h"
+#include "rules/parking/Map.h"
+#include "rules/parking/MapSolution.h"
+
+namespace Gameplays::Lotrix {
+
+// What a solve found: the shortest solution (none when the board has no way out) and how
+// many distinct boards the search touched, the start board included.
+struct SolveResult {
+    std::shared_ptr<MapSolution> solution;
+    std::size_t explored = 0;
+};
+
+// The fast breadth-first solver. It answers exactly what the plain search of
+// FindSolutionBFSStraight answers (the same boards in the same order), but works on packed
+// boards: one 64-bit key per board, occupancy masks, an open-addressing visited table and no
+// allocation per successor. Boards it does not cover go to the plain search.
+//
+// One solver keeps its buffers between solves, so solving many boards with the same solver
+// allocates only while a board needs more room than any before it. Not for use by two
+// threads at once; give each thread its own solver.
+class ParkingSolver {
+  public:
+    // The shortest solution of `initial`, with Moves[0] = `initial` itself.
+    SolveResult Solve(const Map& initial);
+    // Only the number of slides of the shortest solution (none when there is no way out);
+    // `explored` receives the distinct boards touched.
+    std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr);
+
+  private:
+    // Searches the prepared board; returns the index of the first winnable board in the
+    // queue, or -1 when none is reachable.
+    int64_t Search();
+    bool Insert(uint64_t key);
+    void Grow();
+
+    // One found board: its key, its cells, the board it was found from and the car that moved.
+    struct Node {
+        uint64_t key;
+        uint64_t cells;
+        uint32_t parent;
+        int32_t movedCar;
+    };
+
+    CompactBoard board_;
+    std::vector<Node> nodes_;
+    std::vector<uint64_t> table_;
+    uint64_t tableMask_ = 0;
+    int tableShift_ = 0;
+};
+
+// The plain breadth-first search over Map values: a queue of MapRecord, successors in the
+// generator's order, a visited set by board equality, the goal test when a node is dequeued.
+// It covers every board; the fast solver falls back to it and the tests hold the fast solver
+// to it. `explored` receives the distinct boards touched.
+std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial,
+                                                     std::size_t* explored = nullptr);
+
+// The shortest sequence of slides from `initial` to a board with the player's car at the
+// exit, or none when there is no way out. Among equally short solutions the first in the
+// generator's order wins. Safe to run on a worker thread while nothing writes the board.
+std::shared_ptr<MapSolution> FindSolutionBFS(const Map& initial);
+
+}  // namespace Gameplays::Lotrix

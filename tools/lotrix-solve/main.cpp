@@ -1,0 +1,115 @@
+// lotrix-solve: solves every board of a JSON file and prints, per board,
+// name<TAB>moves<TAB>explored, then total_ms<TAB>X (the solving time alone).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../lotrix-levels/LevelFile.h"
+#include "platform/engine/SafeFile.h"
+#include "rules/parking/ParkingSolver.h"
+
+namespace {
+
+using namespace Gameplays::Lotrix;
+
+struct Entry {
+    std::string name;
+    Map map;
+    std::optional<int32_t> moves;
+    std::size_t explored = 0;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: lotrix-solve [--repeat N] FILE\n"
+                 "  FILE: a JSON array of {\"name\", \"map\": {\"width\", \"height\", "
+                 "\"cars\": [...]}}\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int repeat = 1;
+    const char* path = nullptr;
+    for (int a = 1; a < argc; ++a) {
+        if (std::strcmp(argv[a], "--repeat") == 0 && a + 1 < argc) {
+            char* end = nullptr;
+            const long n = std::strtol(argv[++a], &end, 10);
+            if (*end != '\0' || n < 1 || n > 1000000) {
+                return Usage();
+            }
+            repeat = static_cast<int>(n);
+        } else if (!path && argv[a][0] != '-') {
+            path = argv[a];
+        } else {
+            return Usage();
+        }
+    }
+    if (!path) {
+        return Usage();
+    }
+    const std::optional<std::string> text = Engine::ReadWholeFile(path);
+    if (!text) {
+        std::fprintf(stderr, "lotrix-solve: cannot read %s\n", path);
+        return 2;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_array()) {
+        std::fprintf(stderr, "lotrix-solve: %s: not a JSON array of boards\n", path);
+        return 2;
+    }
+    bool faults = false;
+    std::vector<Entry> entries;
+    for (std::size_t k = 0; k < doc.size(); ++k) {
+        const nlohmann::json& item = doc[k];
+        std::string name = "#" + std::to_string(k);
+        if (item.is_object() && item.contains("name") && item.at("name").is_string()) {
+            name = item.at("name").get<std::string>();
+        } else {
+            std::fprintf(stderr, "lotrix-solve: board %s: missing field 'name'\n", name.c_str());
+            faults = true;
+            continue;
+        }
+        if (!item.contains("map")) {
+            std::fprintf(stderr, "lotrix-solve: board %s: missing field 'map'\n", name.c_str());
+            faults = true;
+            continue;
+        }
+        std::string error;
+        std::optional<Map> map = LevelFile::MapFromJson(item.at("map"), error);
+        if (!map) {
+            std::fprintf(stderr, "lotrix-solve: board %s: %s\n", name.c_str(), error.c_str());
+            faults = true;
+            continue;
+        }
+        entries.push_back({std::move(name), *map, std::nullopt, 0});
+    }
+
+    ParkingSolver solver;
+    double best = 0;
+    for (int r = 0; r < repeat; ++r) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (Entry& entry : entries) {
+            entry.moves = solver.SolveMoves(entry.map, &entry.explored);
+        }
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count();
+        best = r == 0 ? ms : std::min(best, ms);
+    }
+    for (const Entry& entry : entries) {
+        if (entry.moves) {
+            std::printf("%s\t%d\t%zu\n", entry.name.c_str(), *entry.moves, entry.explored);
+        } else {
+            std::printf("%s\tnull\t%zu\n", entry.name.c_str(), entry.explored);
+        }
+    }
+    std::printf("total_ms\t%.3f\n", best);
+    return faults ? 2 : 0;
+}
