@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/PlayerPrefs.h"
 
 namespace Engine {
 
@@ -32,6 +34,15 @@ Runtime::Runtime(RuntimeOptions options)
     current_ = this;
     MainThread::MarkCurrentThreadAsMain();
     MainThread::Clear();
+    Application::ClearQuitRequest();
+    if (!options_.dataFolder.empty()) {
+        Application::SetPersistentDataPath(options_.dataFolder);
+    }
+    if (options_.loadPreferences) {
+        PlayerPrefs::Load(Application::persistentDataPath() / PlayerPrefs::kFileName);
+    } else {
+        PlayerPrefs::Reset();
+    }
 }
 
 Runtime::~Runtime() {
@@ -348,6 +359,9 @@ void Runtime::Step(float unscaledDeltaTime) {
     inEndOfFrame_ = false;
     routines_.Sweep();
     FlushDestroys();
+    if (Application::isQuitRequested()) {
+        Quit();
+    }
 }
 
 template <class Call>
@@ -376,9 +390,12 @@ void Runtime::Quit() {
     }
     quit_ = true;
     ForEachListening([](Component* c) { c->OnApplicationQuit(); });
+    PlayerPrefs::Save();
 }
 
-void Runtime::SignalLowMemory() {}
+void Runtime::SignalLowMemory() {
+    Application::lowMemory().Raise();
+}
 
 // --- inspection ---
 
