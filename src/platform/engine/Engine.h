@@ -23,6 +23,7 @@
 // except WaitForEndOfFrame lasts at least until the next frame.
 
 #include "platform/engine/Application.h"
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/AudioSettings.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
@@ -34,11 +35,15 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/QualitySettings.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/Task.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ Runtime::Runtime(RuntimeOptions options)
     MainThread::MarkCurrentThreadAsMain();
     MainThread::Clear();
     Application::ClearQuitRequest();
+    SceneManager::ResetPending();
     if (!options_.dataFolder.empty()) {
         Application::SetPersistentDataPath(options_.dataFolder);
     }
@@ -57,6 +59,7 @@ Runtime::~Runtime() {
     routines_.StopAll();
     objects_.clear();
     MainThread::Clear();
+    SceneManager::ResetPending();
     current_ = nullptr;
 }
 
@@ -358,6 +361,8 @@ void Runtime::Step(float unscaledDeltaTime) {
     routines_.ResumeReady(Clock(), true);
     inEndOfFrame_ = false;
     routines_.Sweep();
+    FlushDestroys();
+    SceneManager::ProcessFrameEnd();
     FlushDestroys();
     if (Application::isQuitRequested()) {
         Quit();
