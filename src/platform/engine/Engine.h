@@ -22,6 +22,9 @@
 // frame's Start step. A routine runs up to its first wait inside StartCoroutine; every wait
 // except WaitForEndOfFrame lasts at least until the next frame.
 
+#include "platform/engine/Application.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/AudioSettings.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/CreationBatch.h"
@@ -31,10 +34,17 @@
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Subscription.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Time.h"

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
 
 namespace Engine {
 
@@ -32,6 +35,16 @@ Runtime::Runtime(RuntimeOptions options)
     current_ = this;
     MainThread::MarkCurrentThreadAsMain();
     MainThread::Clear();
+    Application::ClearQuitRequest();
+    SceneManager::ResetPending();
+    if (!options_.dataFolder.empty()) {
+        Application::SetPersistentDataPath(options_.dataFolder);
+    }
+    if (options_.loadPreferences) {
+        PlayerPrefs::Load(Application::persistentDataPath() / PlayerPrefs::kFileName);
+    } else {
+        PlayerPrefs::Reset();
+    }
 }
 
 Runtime::~Runtime() {
@@ -46,6 +59,7 @@ Runtime::~Runtime() {
     routines_.StopAll();
     objects_.clear();
     MainThread::Clear();
+    SceneManager::ResetPending();
     current_ = nullptr;
 }
 
@@ -348,6 +362,11 @@ void Runtime::Step(float unscaledDeltaTime) {
     inEndOfFrame_ = false;
     routines_.Sweep();
     FlushDestroys();
+    SceneManager::ProcessFrameEnd();
+    FlushDestroys();
+    if (Application::isQuitRequested()) {
+        Quit();
+    }
 }
 
 template <class Call>
@@ -376,9 +395,12 @@ void Runtime::Quit() {
     }
     quit_ = true;
     ForEachListening([](Component* c) { c->OnApplicationQuit(); });
+    PlayerPrefs::Save();
 }
 
-void Runtime::SignalLowMemory() {}
+void Runtime::SignalLowMemory() {
+    Application::lowMemory().Raise();
+}
 
 // --- inspection ---
 
