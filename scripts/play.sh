@@ -6,4 +6,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release" --target lotrix -j"$(nproc)"
-exec "$root/build/release/app/lotrix/lotrix" "$@"
+exec "$root/build/release/app/lotrix" "$@"

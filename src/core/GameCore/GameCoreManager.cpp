@@ -1,0 +1,23 @@
+#include "core/GameCore/GameCoreManager.h"
+
+#include <array>
+
+#include "core/ManagerSteps.h"
+
+namespace MyManager::GameCore {
+
+void GameCoreManager::LateStart() {
+    static const std::array<ManagerStep, 4> kEconomy = {{
+        {"InventoryResourcesManager", {}},
+        {"ProfileManager", {}},
+        {"FinanceManager", {}},
+        {"InventoryManager", {}},
+    }};
+    if (!RunManagerSteps("GameCoreManager", kEconomy)) {
+        return;
+    }
+    // The core data manager's saving event gets its (empty) handler here once it exists.
+    _isInitialized = true;
+}
+
+}  // namespace MyManager::GameCore

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Scenes {
+
+// The designer's switches of the start-up scene.
+struct StartupSettings {
+    bool isEnableDebug = true;
+    bool isTestMode = false;
+    bool isRecordMode = false;
+};
+
+// Build indices of the game's scenes.
+inline constexpr int kStartupSceneIndex = 0;
+inline constexpr int kMainSceneIndex = 1;
+
+// Registers every scene of the game with the engine's scene manager.
+void RegisterScenes(const StartupSettings& settings);
+
+// The start-up scene: the game manager with every manager under it, and the loading screen.
+void BuildStartupScene(const StartupSettings& settings);
+// The main scene the loading screen switches to.
+void BuildMainScene();
+
+}  // namespace Scenes
