@@ -86,6 +86,23 @@ TEST(AudioMixerTest, OneShotsEndLoopsContinueAndStaleHandlesAreHarmless) {
     EXPECT_EQ(mixer.Play(nullptr, AudioGroupId::FX), kNoSource);
 }
 
+TEST(AudioMixerTest, PanMovesASoundBetweenTheSides) {
+    AudioMixer mixer;
+    const SourceId id = mixer.Play(Tone(440, 1.0), AudioGroupId::FX, {1, 1, true, 0, -1.0});
+    std::vector<float> out(2 * 4800);
+    mixer.Render(out.data(), 4800);
+    mixer.SetSourcePan(id, 0.5);
+    mixer.Render(out.data(), 4800);
+    double left = 0;
+    double right = 0;
+    for (std::size_t i = 2400; i < 4800; ++i) {
+        left = std::max(left, static_cast<double>(std::abs(out[2 * i])));
+        right = std::max(right, static_cast<double>(std::abs(out[2 * i + 1])));
+    }
+    EXPECT_NEAR(right, 0.25, 0.01);
+    EXPECT_NEAR(left, 0.125, 0.01);
+}
+
 TEST(AudioMixerTest, FullPoolCutsTheOldestOneShotButNeverALoop) {
     AudioMixer mixer(48000, 3);
     const SourceId loop = mixer.Play(Tone(220, 1.0), AudioGroupId::Music, {1, 1, true, 0});

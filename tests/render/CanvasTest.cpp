@@ -130,6 +130,29 @@ TEST(CairoCanvasTest, LayerMaskedBySpriteAlpha) {
     EXPECT_NEAR(bitmap.ColorAt(30, 35).a, 0.5, 0.01);
 }
 
+TEST(CairoCanvasTest, UnbalancedSavesAndRestoresAroundLayersKeepDrawing) {
+    Bitmap bitmap(20, 20);
+    {
+        CairoCanvas canvas(bitmap);
+        canvas.BeginLayer();
+        canvas.Save();
+        canvas.Translate(100, 100);  // left open: closed by EndLayer
+        canvas.EndLayer();
+        canvas.BeginLayer();
+        canvas.Restore();  // would pop past the layer: ignored
+        canvas.FillRect({0, 0, 10, 10}, kRed);
+        canvas.EndLayer();
+        canvas.EndLayer();  // no layer open: ignored
+        canvas.FillRect({10, 10, 10, 10}, kBlue);
+        EXPECT_EQ(canvas.CurrentTransform(), Affine::Identity());
+        canvas.BeginLayer();
+        canvas.FillRect({0, 10, 10, 10}, kBlue);  // left open: kept when the canvas goes
+    }
+    EXPECT_EQ(bitmap.ColorAt(5, 5), kRed);
+    EXPECT_EQ(bitmap.ColorAt(15, 15), kBlue);
+    EXPECT_EQ(bitmap.ColorAt(5, 15), kBlue);
+}
+
 TEST(BitmapTest, WritesPngThroughAtomicWriter) {
     Bitmap bitmap(8, 8);
     bitmap.Fill(kRed);

@@ -120,28 +120,23 @@ class DemoSceneTest : public ::testing::Test {
         }
 
         // Header: panel, title, moves, stars and the coin counter.
-        canvas.DrawBitmap(*sprites_.GetForHeight("panel", 200 * s), {70, 40, 400, 200});
-        canvas.DrawText(fonts_.Layout("Level 12", Title(44)), W / 2, 42);
+        canvas.DrawBitmap(*sprites_.GetForHeight("panel", 220 * s), {80, 50, 380, 220});
+        canvas.DrawText(fonts_.Layout("Level 12", Title(44)), W / 2, 38);
         TextStyle moves = Body(24, Color::FromRgb(0x274060));
         moves.align = TextAlign::Center;
-        canvas.DrawText(fonts_.Layout("Moves 7 · Best 12", moves), W / 2, 128);
+        canvas.DrawText(fonts_.Layout("Moves 7 · Best 12", moves), W / 2, 124);
         for (int i = 0; i < 3; ++i) {
-            Sprite(batch, i < 2 ? "star_filled" : "star_empty", {W / 2 + (i - 1) * 62.0, 196},
+            Sprite(batch, i < 2 ? "star_filled" : "star_empty", {W / 2 + (i - 1) * 62.0, 205},
                    i == 1 ? 58 : 48, 0, s, Color::White(), 20);
         }
-        const Rect pill{360, 246, 150, 40};
-        canvas.FillRoundedRect(pill, 20,
-                               Paint::Linear({0, pill.y}, {0, pill.Bottom()},
-                                             {{0, Color::FromRgb(0x1d4f91, 0.85)},
-                                              {1, Color::FromRgb(0x123766, 0.85)}}));
-        canvas.Stroke(Path::RoundedRect(pill, 20), Color::FromRgb(0xffffff, 0.6),
-                      {2, LineCap::Round, LineJoin::Round, {}});
+        const Rect pill{370, 6, 150, 45};
+        canvas.DrawBitmap(*sprites_.GetForHeight("counter_pill", pill.height * s), pill);
         auto inline_ = sprites_.InlineSprites({"coin"});
         TextStyle coins = Body(24, Color::White());
         coins.bold = true;
         coins.align = TextAlign::Center;
         canvas.DrawText(fonts_.Layout("<sprite=0> 1,250", coins, inline_), pill.Center().x,
-                        pill.y + 4);
+                        pill.y + 6);
 
         // Buttons with labels, one with an inline coin.
         auto button = [&](const char* sprite, Rect r, const std::string& label) {

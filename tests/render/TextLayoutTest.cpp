@@ -40,6 +40,14 @@ TEST_F(TextLayoutTest, SymbolsFallBackWithoutMissingGlyphBoxes) {
     }
 }
 
+TEST_F(TextLayoutTest, BrokenUtf8IsShownNotTrusted) {
+    const TextLayout layout =
+        Fonts().Layout(std::string("Player \xff\xfe name\0 end", 20), Style(20));
+    EXPECT_EQ(layout.PlainText().rfind("Player ", 0), 0u);
+    EXPECT_NE(layout.PlainText().find("name"), std::string::npos);
+    EXPECT_GT(layout.Measure().width, 50.0);
+}
+
 TEST_F(TextLayoutTest, WrapsToWidthAndMeasures) {
     TextStyle style = Style(20);
     const TextLayout single = Fonts().Layout("Move the red car out of the lot", style);

@@ -111,6 +111,7 @@ SourceId AudioMixer::PlayLocked(std::shared_ptr<const AudioClip> clip, AudioGrou
     s.position = 0.0;
     s.volume = std::max(options.volume, 0.0);
     s.pitch = std::clamp(options.pitch, 0.01, 8.0);
+    s.pan = std::clamp(options.pan, -1.0, 1.0);
     s.loop = options.loop;
     s.paused = false;
     s.stopAfterFade = false;
@@ -167,6 +168,13 @@ void AudioMixer::SetSourcePitch(SourceId id, double pitch) {
     std::lock_guard lock(mutex_);
     if (Source* s = Find(id)) {
         s->pitch = std::clamp(pitch, 0.01, 8.0);
+    }
+}
+
+void AudioMixer::SetSourcePan(SourceId id, double pan) {
+    std::lock_guard lock(mutex_);
+    if (Source* s = Find(id)) {
+        s->pan = std::clamp(pan, -1.0, 1.0);
     }
 }
 
@@ -417,6 +425,9 @@ void AudioMixer::RenderBlock(float* out, std::size_t frames) {
         const std::vector<float>& data = s.clip->Samples();
         const std::size_t length = s.clip->Frames();
         const double step = s.pitch * s.clip->SampleRate() / sampleRate_;
+        // Balance: the far side fades out as the sound moves over.
+        const auto leftGain = static_cast<float>(std::min(1.0, 1.0 - s.pan));
+        const auto rightGain = static_cast<float>(std::min(1.0, 1.0 + s.pan));
         bool ended = false;
         for (std::size_t i = 0; i < frames; ++i) {
             const double gain =
@@ -431,8 +442,8 @@ void AudioMixer::RenderBlock(float* out, std::size_t frames) {
                 static_cast<float>(data[2 * index] + (data[2 * next] - data[2 * index]) * frac);
             const float r = static_cast<float>(data[2 * index + 1] +
                                                (data[2 * next + 1] - data[2 * index + 1]) * frac);
-            dst[2 * i] += static_cast<float>(gain) * l;
-            dst[2 * i + 1] += static_cast<float>(gain) * r;
+            dst[2 * i] += static_cast<float>(gain) * l * leftGain;
+            dst[2 * i + 1] += static_cast<float>(gain) * r * rightGain;
             s.position += step;
             if (s.position >= static_cast<double>(length)) {
                 if (!s.loop) {

@@ -22,6 +22,7 @@ struct PlayOptions {
     double pitch = 1.0;  // playback speed; 2 is an octave up
     bool loop = false;
     double fadeIn = 0.0;  // seconds
+    double pan = 0.0;     // -1 left .. 1 right; 0 leaves both sides at full level
 };
 
 // The game's mixer: a pool of sources in four playback groups, per-group volume, mute and
@@ -46,6 +47,7 @@ class AudioMixer {
     void Resume(SourceId id);
     void SetSourceVolume(SourceId id, double volume);
     void SetSourcePitch(SourceId id, double pitch);
+    void SetSourcePan(SourceId id, double pan);
     // True while the source holds its sound (playing or paused, not yet ended or stopped).
     bool IsPlaying(SourceId id) const;
     bool IsPaused(SourceId id) const;
@@ -106,6 +108,7 @@ class AudioMixer {
         double position = 0.0;  // in clip frames
         double volume = 1.0;
         double pitch = 1.0;
+        double pan = 0.0;
         bool loop = false;
         bool paused = false;
         bool stopAfterFade = false;

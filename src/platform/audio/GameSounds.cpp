@@ -135,9 +135,9 @@ SoundBank::Entry CarMoveEnd(int rate) {
     Synth s(rate, 0.3);
     s.Kick(0.0, 0.6);
     s.Noise(0.0, {0.35, 0.001, 0.03, 0.15, 900.0, 0.0, 0.0});
-    Voice knock = Pluck(0.18);
+    Voice knock = Pluck(0.3);
     knock.decay = 0.05;
-    s.Note(0.0, 0.03, 220, knock);
+    s.Note(0.0, 0.03, 310, knock);
     return Finish(s, "Car Move End", AudioGroupId::FX, 0.6);
 }
 
@@ -156,7 +156,7 @@ SoundBank::Entry CarStart(int rate) {
     engine.sustain = 0.9;
     engine.release = 0.1;
     engine.gain = 0.5;
-    engine.cutoff = 520;
+    engine.cutoff = 1400;  // keeps the harmonics a phone speaker can play
     engine.tremoloHz = 24;
     engine.tremoloDepth = 0.55;
     engine.subOctave = 0.6;

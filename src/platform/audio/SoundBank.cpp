@@ -25,7 +25,7 @@ SourceId SoundBank::Play(AudioMixer& mixer, std::string_view key) {
     if (e == nullptr) {
         return kNoSource;
     }
-    return mixer.Play(e->clip, e->group, {e->volume, e->pitch, e->loop, 0.0});
+    return mixer.Play(e->clip, e->group, {e->volume, e->pitch, e->loop, 0.0, 0.0});
 }
 
 SourceId SoundBank::Crossfade(AudioMixer& mixer, std::string_view key, double seconds) {
@@ -33,7 +33,7 @@ SourceId SoundBank::Crossfade(AudioMixer& mixer, std::string_view key, double se
     if (e == nullptr) {
         return kNoSource;
     }
-    return mixer.Crossfade(e->clip, e->group, seconds, {e->volume, e->pitch, e->loop, 0.0});
+    return mixer.Crossfade(e->clip, e->group, seconds, {e->volume, e->pitch, e->loop, 0.0, 0.0});
 }
 
 void SoundBank::Stop(AudioMixer& mixer, std::string_view key) {

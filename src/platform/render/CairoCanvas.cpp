@@ -50,7 +50,7 @@ CairoCanvas::CairoCanvas(Bitmap& target)
 
 CairoCanvas::~CairoCanvas() {
     // Close layers left open so their contents are not lost with the context.
-    while (layers_ > 0) {
+    while (!layerDepths_.empty()) {
         EndLayer(1.0);
     }
     cairo_surface_flush(cairo_get_target(cr_));
@@ -63,8 +63,10 @@ void CairoCanvas::Save() {
 }
 
 void CairoCanvas::Restore() {
-    // An unbalanced Restore is ignored rather than corrupting the state stack.
-    if (alpha_.size() <= 1) {
+    // An unbalanced Restore (past the start of the canvas or of an open layer) is ignored:
+    // cairo would otherwise put the whole context into an error state.
+    const std::size_t floor = layerDepths_.empty() ? 1 : layerDepths_.back();
+    if (alpha_.size() <= floor) {
         return;
     }
     cairo_restore(cr_);
@@ -256,25 +258,34 @@ void CairoCanvas::DrawText(const TextLayout& text, double x, double y) {
 void CairoCanvas::BeginLayer() {
     cairo_push_group(cr_);
     alpha_.push_back(1.0);
-    ++layers_;
+    layerDepths_.push_back(alpha_.size());
+}
+
+bool CairoCanvas::UnwindToLayer() {
+    if (layerDepths_.empty()) {
+        return false;
+    }
+    while (alpha_.size() > layerDepths_.back()) {
+        cairo_restore(cr_);
+        alpha_.pop_back();
+    }
+    layerDepths_.pop_back();
+    alpha_.pop_back();
+    return true;
 }
 
 void CairoCanvas::EndLayer(double alpha) {
-    if (layers_ == 0) {
+    if (!UnwindToLayer()) {
         return;
     }
-    --layers_;
-    alpha_.pop_back();
     cairo_pop_group_to_source(cr_);
     cairo_paint_with_alpha(cr_, std::clamp(alpha, 0.0, 1.0) * alpha_.back());
 }
 
 void CairoCanvas::EndLayerMasked(const Bitmap& mask, const Rect& maskDest) {
-    if (layers_ == 0) {
+    if (!UnwindToLayer()) {
         return;
     }
-    --layers_;
-    alpha_.pop_back();
     const double alpha = alpha_.back();
     const bool visible = alpha > 0.0 && mask.Width() > 0 && mask.Height() > 0 &&
                          maskDest.width != 0 && maskDest.height != 0;

@@ -51,6 +51,8 @@ class CairoCanvas final : public Canvas {
 
   private:
     void SetPath(const Path& path);
+    // Closes saves left open inside the innermost layer; false when no layer is open.
+    bool UnwindToLayer();
     void SetSource(const Paint& paint, double alpha);
     const Bitmap& TintedCopy(const Bitmap& bitmap, const Color& tint);
 
@@ -58,8 +60,8 @@ class CairoCanvas final : public Canvas {
     int width_ = 0;
     int height_ = 0;
     std::vector<double> alpha_{1.0};
-    int layers_ = 0;
-    std::unique_ptr<Bitmap> scratch_;  // reused for tinted bitmaps
+    std::vector<std::size_t> layerDepths_;  // state-stack depth where each open layer began
+    std::unique_ptr<Bitmap> scratch_;       // reused for tinted bitmaps
 };
 
 }  // namespace Engine::Render

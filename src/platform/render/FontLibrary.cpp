@@ -166,7 +166,11 @@ TextLayout FontLibrary::Layout(std::string_view text, const TextStyle& style,
     if (style.lineSpacing > 0.0 && style.lineSpacing != 1.0) {
         pango_layout_set_line_spacing(layout, static_cast<float>(style.lineSpacing));
     }
-    pango_layout_set_text(layout, plain.data(), static_cast<int>(plain.size()));
+    // Text can come from saves, remote settings or the player; broken UTF-8 shows as
+    // replacement marks instead of upsetting the layout.
+    gchar* valid = g_utf8_make_valid(plain.data(), static_cast<gssize>(plain.size()));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
 
     std::vector<std::shared_ptr<const Bitmap>> kept;
     if (!slots.empty()) {

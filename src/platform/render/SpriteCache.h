@@ -20,7 +20,8 @@ namespace Engine::Render {
 
 // Rasterises the SVG sprites of a folder (name = file name without ".svg") once per scale and
 // keeps the bitmaps, least recently used first out once the byte budget is exceeded. Bitmaps
-// handed out stay valid while the caller holds them, even after eviction.
+// handed out stay valid while the caller holds them, even after eviction. Used from the
+// drawing thread only.
 class SpriteCache {
   public:
     using WarningSink = std::function<void(std::string_view)>;

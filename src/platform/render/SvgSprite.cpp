@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::Render {
@@ -39,6 +40,10 @@ SvgSprite::~SvgSprite() {
 }
 
 Bitmap SvgSprite::Rasterise(double scale) const {
+    // No sprite is ever drawn bigger than a large screen; a wild scale must not ask for
+    // gigabytes.
+    constexpr double kMaxSide = 8192.0;
+    scale = std::min(scale, kMaxSide / std::max(size_.width, size_.height));
     const int w = static_cast<int>(std::ceil(size_.width * scale - 1e-6));
     const int h = static_cast<int>(std::ceil(size_.height * scale - 1e-6));
     Bitmap bitmap(std::max(w, 1), std::max(h, 1));

@@ -22,7 +22,8 @@ class SvgSprite {
 
     // The document's own size in pixels (its width/height, or its view box).
     Size NaturalSize() const { return size_; }
-    // Renders at `scale` times the natural size into a new bitmap (rounded up to whole pixels).
+    // Renders at `scale` times the natural size into a new bitmap (rounded up to whole pixels;
+    // at most 8192 pixels on the longer side).
     Bitmap Rasterise(double scale) const;
 
   private:
