@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 
@@ -37,6 +38,7 @@ Runtime::Runtime(RuntimeOptions options)
     MainThread::Clear();
     Application::ClearQuitRequest();
     SceneManager::ResetPending();
+    Physics2D::Reset();
     if (!options_.dataFolder.empty()) {
         Application::SetPersistentDataPath(options_.dataFolder);
     }
@@ -60,6 +62,7 @@ Runtime::~Runtime() {
     objects_.clear();
     MainThread::Clear();
     SceneManager::ResetPending();
+    Physics2D::Reset();
     current_ = nullptr;
 }
 
@@ -349,6 +352,7 @@ void Runtime::Step(float unscaledDeltaTime) {
         Safely(inputHook_);
     }
     RunStarts();
+    Physics2D::Step();
     RunUpdates(false);
     MainThread::Drain();
     routines_.ResumeReady(Clock(), false);
