@@ -37,6 +37,7 @@ Runtime::Runtime(RuntimeOptions options)
     MainThread::MarkCurrentThreadAsMain();
     MainThread::Clear();
     Application::ClearQuitRequest();
+    Application::SetFocused(true);
     SceneManager::ResetPending();
     Physics2D::Reset();
     if (!options_.dataFolder.empty()) {
@@ -237,6 +238,10 @@ void Runtime::QueueDestroy(Object* object) {
     destroyQueue_.emplace_back(object);
 }
 
+void Runtime::QueueDestroyAfter(Object* object, float delaySeconds) {
+    timedDestroys_.emplace_back(object, time_ + delaySeconds);
+}
+
 void Runtime::Finish(Component* component) {
     if (component->finished_) {
         return;
@@ -298,6 +303,26 @@ void Runtime::FlushDestroys() {
                           [component](const auto& held) { return held.get() == component; });
         }
         std::erase_if(objects_, [](const auto& object) { return object->finished_; });
+    }
+}
+
+void Runtime::QueueDueDestroys() {
+    if (timedDestroys_.empty()) {
+        return;
+    }
+    std::vector<Object*> due;
+    std::erase_if(timedDestroys_, [&](const auto& entry) {
+        if (!entry.first) {
+            return true;
+        }
+        if (entry.second > time_) {
+            return false;
+        }
+        due.push_back(entry.first.Get());
+        return true;
+    });
+    for (Object* object : due) {
+        QueueDestroy(object);
     }
 }
 
@@ -365,6 +390,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     routines_.ResumeReady(Clock(), true);
     inEndOfFrame_ = false;
     routines_.Sweep();
+    QueueDueDestroys();
     FlushDestroys();
     SceneManager::ProcessFrameEnd();
     FlushDestroys();
@@ -386,6 +412,7 @@ void Runtime::ForEachListening(Call&& call) {
 }
 
 void Runtime::SetFocus(bool hasFocus) {
+    Application::SetFocused(hasFocus);
     ForEachListening([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
