@@ -99,7 +99,7 @@ std::optional<Map> MapFromJson(const json& json, std::string& error) {
     std::string faults;
     if (!map.TestMap([&](MapLogKind kind, const std::string& message) {
             if (kind == MapLogKind::Error) {
-                faults += (faults.empty() ? "" : "; ") + message;
+                faults += (faults.empty() ? "" : ", ") + message;
             }
         })) {
         error = faults;
@@ -155,10 +155,14 @@ std::string LevelToText(const Level& level) {
     out << "  \"pack\": " << level.pack << ",\n";
     out << "  \"map\": {\"width\": " << level.map.width << ", \"height\": " << level.map.height
         << ", \"cars\": [\n";
-    const json map = MapToJson(level.map);
-    for (std::size_t i = 0; i < map.at("cars").size(); ++i) {
-        out << "    " << map.at("cars").at(i).dump()
-            << (i + 1 < map.at("cars").size() ? ",\n" : "\n");
+    // One car per line, its fields in the board's own order.
+    const std::size_t count = level.map.CarCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Car& car = (*level.map.cars)[i];
+        out << "    {\"column\": " << car.column << ", \"row\": " << car.row
+            << ", \"length\": " << car.length
+            << ", \"orientation\": " << static_cast<int32_t>(car.orientation) << "}"
+            << (i + 1 < count ? ",\n" : "\n");
     }
     out << "  ]},\n";
     out << "  \"bestMove\": " << level.bestMove << ",\n";

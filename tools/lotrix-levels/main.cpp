@@ -1,3 +1,104 @@
-int main() {
+// lotrix-levels: makes and checks the parking levels.
+//   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--threads N] --out DIR
+//   lotrix-levels check --levels DIR
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "Checker.h"
+#include "Generator.h"
+#include "LevelFile.h"
+
+namespace {
+
+using namespace Gameplays::Lotrix;
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N]\n"
+                 "                              [--threads N] --out DIR\n"
+                 "       lotrix-levels check --levels DIR\n");
+    return 2;
+}
+
+bool ReadNumber(const char* text, long low, long high, long& out) {
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0' && out >= low && out <= high;
+}
+
+int Generate(int argc, char** argv) {
+    Levels::GeneratorOptions options;
+    std::filesystem::path out;
+    for (int a = 2; a < argc; ++a) {
+        const std::string flag = argv[a];
+        if (a + 1 >= argc) {
+            return Usage();
+        }
+        const char* value = argv[++a];
+        long number = 0;
+        if (flag == "--out") {
+            out = value;
+        } else if (flag == "--seed" && ReadNumber(value, 0, 1L << 40, number)) {
+            options.seed = static_cast<uint64_t>(number);
+        } else if (flag == "--packs" && ReadNumber(value, 1, 100, number)) {
+            options.packs = static_cast<int>(number);
+        } else if (flag == "--climbs" && ReadNumber(value, 1, 1000000, number)) {
+            options.climbs = static_cast<int>(number);
+        } else if (flag == "--steps" && ReadNumber(value, 0, 1000000, number)) {
+            options.steps = static_cast<int>(number);
+        } else if (flag == "--threads" && ReadNumber(value, 1, 64, number)) {
+            options.threads = static_cast<int>(number);
+        } else {
+            return Usage();
+        }
+    }
+    if (out.empty()) {
+        return Usage();
+    }
+    const std::vector<LevelFile::Level> levels = Levels::GenerateLevels(options);
+    if (levels.size() != static_cast<std::size_t>(options.packs) * 30) {
+        std::fprintf(stderr, "lotrix-levels: only %zu levels found; try more climbs\n",
+                     levels.size());
+        return 1;
+    }
+    for (const LevelFile::Level& level : levels) {
+        if (auto error =
+                LevelFile::WriteLevel(out / LevelFile::LevelFileName(level.index), level)) {
+            std::fprintf(stderr, "lotrix-levels: %s\n", error->c_str());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "wrote %zu levels to %s (optimal moves %d to %d)\n", levels.size(),
+                 out.string().c_str(), levels.front().bestMove, levels.back().bestMove);
     return 0;
+}
+
+int Check(int argc, char** argv) {
+    if (argc != 4 || std::strcmp(argv[2], "--levels") != 0) {
+        return Usage();
+    }
+    const std::vector<std::string> faults = Levels::CheckLevels(argv[3]);
+    for (const std::string& fault : faults) {
+        std::fprintf(stderr, "lotrix-levels: %s\n", fault.c_str());
+    }
+    if (!faults.empty()) {
+        return 1;
+    }
+    std::printf("levels ok\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) {
+        return Generate(argc, argv);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "check") == 0) {
+        return Check(argc, argv);
+    }
+    return Usage();
 }

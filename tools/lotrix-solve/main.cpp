@@ -22,6 +22,9 @@ struct Entry {
     Map map;
     std::optional<int32_t> moves;
     std::size_t explored = 0;
+    // The known optimum when the file gives one ("optimal_moves": a number or null).
+    bool hasExpected = false;
+    std::optional<int32_t> expected;
 };
 
 int Usage() {
@@ -88,7 +91,15 @@ int main(int argc, char** argv) {
             faults = true;
             continue;
         }
-        entries.push_back({std::move(name), *map, std::nullopt, 0});
+        Entry entry{std::move(name), *map, std::nullopt, 0, false, std::nullopt};
+        if (item.contains("optimal_moves")) {
+            const nlohmann::json& known = item.at("optimal_moves");
+            entry.hasExpected = known.is_null() || known.is_number_integer();
+            if (known.is_number_integer()) {
+                entry.expected = known.get<int32_t>();
+            }
+        }
+        entries.push_back(std::move(entry));
     }
 
     ParkingSolver solver;
@@ -111,5 +122,18 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("total_ms\t%.3f\n", best);
-    return faults ? 2 : 0;
+    int mismatches = 0;
+    for (const Entry& entry : entries) {
+        if (entry.hasExpected && entry.expected != entry.moves) {
+            ++mismatches;
+            std::fprintf(stderr, "lotrix-solve: board %s: optimal_moves says %s, solved in %s\n",
+                         entry.name.c_str(),
+                         entry.expected ? std::to_string(*entry.expected).c_str() : "null",
+                         entry.moves ? std::to_string(*entry.moves).c_str() : "null");
+        }
+    }
+    if (faults) {
+        return 2;
+    }
+    return mismatches ? 1 : 0;
 }

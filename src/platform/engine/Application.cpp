@@ -21,6 +21,7 @@ std::optional<std::filesystem::path> dataPathOverride;
 std::function<UrlError(const std::string&)> urlOpener;
 std::atomic<bool> quitRequested{false};
 std::atomic<int> frameRateTarget{-1};
+std::atomic<bool> focused{true};
 
 UrlError SpawnOpener(const std::string& url) {
     std::string program = "xdg-open";
@@ -134,6 +135,13 @@ UrlError Application::OpenURL(std::string_view url) {
 void Application::SetUrlOpener(std::function<UrlError(const std::string&)> opener) {
     std::lock_guard lock(stateMutex);
     urlOpener = std::move(opener);
+}
+
+bool Application::isFocused() {
+    return focused.load();
+}
+void Application::SetFocused(bool value) {
+    focused.store(value);
 }
 
 void Application::Quit() {

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGL };
+
 // What went wrong when opening a link, in words for the log; empty on success.
 using UrlError = std::optional<std::string>;
 
@@ -37,6 +39,14 @@ class Application {
     static UrlError CheckUrl(std::string_view url);
     // Replaces the desktop opener (tests); null restores it.
     static void SetUrlOpener(std::function<UrlError(const std::string&)> opener);
+
+    // The desktop build is a Linux player: never the editor, never a phone.
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool isEditor() { return false; }
+    static bool isMobilePlatform() { return false; }
+    // Whether the window has the focus (the last Runtime::SetFocus; true at start).
+    static bool isFocused();
+    static void SetFocused(bool focused);
 
     // Asks the runtime to quit at the end of the current frame.
     static void Quit();

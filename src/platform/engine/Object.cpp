@@ -22,6 +22,17 @@ void Object::Destroy(Object* object) {
     Runtime::Current()->QueueDestroy(object);
 }
 
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (object == nullptr || Runtime::Current() == nullptr) {
+        return;
+    }
+    if (delaySeconds <= 0.0f) {
+        Destroy(object);
+        return;
+    }
+    Runtime::Current()->QueueDestroyAfter(object, delaySeconds);
+}
+
 void Object::DontDestroyOnLoad(Object* object) {
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (go == nullptr) {

@@ -25,6 +25,9 @@ class Object {
     // frame. Its callbacks and routines stop at once; pointers stay valid until the frame ends.
     // Null is ignored.
     static void Destroy(Object* object);
+    // Destroys the object once `delaySeconds` of scaled time have passed (at the end of that
+    // frame), unless something destroyed it before.
+    static void Destroy(Object* object, float delaySeconds);
     // Keeps the object's root game object alive across scene switches.
     static void DontDestroyOnLoad(Object* object);
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/Physics2D.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 
@@ -36,7 +37,9 @@ Runtime::Runtime(RuntimeOptions options)
     MainThread::MarkCurrentThreadAsMain();
     MainThread::Clear();
     Application::ClearQuitRequest();
+    Application::SetFocused(true);
     SceneManager::ResetPending();
+    Physics2D::Reset();
     if (!options_.dataFolder.empty()) {
         Application::SetPersistentDataPath(options_.dataFolder);
     }
@@ -60,6 +63,7 @@ Runtime::~Runtime() {
     objects_.clear();
     MainThread::Clear();
     SceneManager::ResetPending();
+    Physics2D::Reset();
     current_ = nullptr;
 }
 
@@ -234,6 +238,10 @@ void Runtime::QueueDestroy(Object* object) {
     destroyQueue_.emplace_back(object);
 }
 
+void Runtime::QueueDestroyAfter(Object* object, float delaySeconds) {
+    timedDestroys_.emplace_back(object, time_ + delaySeconds);
+}
+
 void Runtime::Finish(Component* component) {
     if (component->finished_) {
         return;
@@ -298,6 +306,26 @@ void Runtime::FlushDestroys() {
     }
 }
 
+void Runtime::QueueDueDestroys() {
+    if (timedDestroys_.empty()) {
+        return;
+    }
+    std::vector<Object*> due;
+    std::erase_if(timedDestroys_, [&](const auto& entry) {
+        if (!entry.first) {
+            return true;
+        }
+        if (entry.second > time_) {
+            return false;
+        }
+        due.push_back(entry.first.Get());
+        return true;
+    });
+    for (Object* object : due) {
+        QueueDestroy(object);
+    }
+}
+
 void Runtime::DestroySceneObjects() {
     for (GameObject* root : RootObjects()) {
         if (!root->dontDestroyOnLoad_ && !root->destroying_) {
@@ -349,6 +377,7 @@ void Runtime::Step(float unscaledDeltaTime) {
         Safely(inputHook_);
     }
     RunStarts();
+    Physics2D::Step();
     RunUpdates(false);
     MainThread::Drain();
     routines_.ResumeReady(Clock(), false);
@@ -361,6 +390,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     routines_.ResumeReady(Clock(), true);
     inEndOfFrame_ = false;
     routines_.Sweep();
+    QueueDueDestroys();
     FlushDestroys();
     SceneManager::ProcessFrameEnd();
     FlushDestroys();
@@ -382,6 +412,7 @@ void Runtime::ForEachListening(Call&& call) {
 }
 
 void Runtime::SetFocus(bool hasFocus) {
+    Application::SetFocused(hasFocus);
     ForEachListening([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 

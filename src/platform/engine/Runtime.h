@@ -100,6 +100,7 @@ class Runtime {
     GameObject* CreateObject(std::string name, Transform* parent);
     Component* AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
     void QueueDestroy(Object* object);
+    void QueueDestroyAfter(Object* object, float delaySeconds);
     void RefreshActive(GameObject* object);
     void RefreshLive(Component* component);
     Coroutine StartRoutineOf(Component* owner, Routine routine);
@@ -116,6 +117,7 @@ class Runtime {
     void Finish(Component* component);
     void FinishObject(GameObject* object);
     void FlushDestroys();
+    void QueueDueDestroys();
     void RunStarts();
     void RunUpdates(bool late);
     template <class Call>
@@ -129,6 +131,7 @@ class Runtime {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every component but transforms, in creation order
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::pair<Ref<Object>, double>> timedDestroys_;  // object, scaled time due
     std::vector<Component*> pendingAwake_;
     int batchDepth_ = 0;
     RoutineScheduler routines_;

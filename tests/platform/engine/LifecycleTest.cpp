@@ -137,6 +137,19 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
                             "first.OnDestroy"));
 }
 
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+    Engine::GameObject* effect = Engine::GameObject::Create("Confetti");
+    Engine::Ref<Engine::GameObject> ref = effect;
+    Engine::Object::Destroy(effect, 0.5f);
+    Engine::Time::SetTimeScale(0.5f);
+    int frames = 0;
+    while (ref && frames < 200) {
+        runtime_.Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 60);  // 0.5 s of game time at half speed is one real second
+}
+
 // Wiring code sets fields after AddComponent; a creation batch holds Awake back until it is done.
 TEST_F(LifecycleTest, CreationBatchHoldsAwakeUntilTheWiringIsDone) {
     Probe* probe = nullptr;

@@ -208,6 +208,24 @@ TEST_F(RoutineTest, RoutinesStopWhenAskedDeactivatedOrDestroyedButNotWhenDisable
     EXPECT_THAT(ticksAndGuard(), ElementsAre("guard gone"));
 }
 
+Engine::Routine IECountFrames(int* frames) {
+    for (;;) {
+        co_await Engine::WaitForFrame{};
+        ++*frames;
+    }
+}
+
+TEST_F(RoutineTest, EngineRoutinesOutliveComponents) {
+    int frames = 0;
+    Engine::Coroutine handle = runtime_.StartRoutine(IECountFrames(&frames));
+    Engine::Object::Destroy(go_);
+    Steps(2);
+    EXPECT_TRUE(runtime_.IsRoutineRunning(handle));
+    EXPECT_EQ(frames, 2);
+    runtime_.StopRoutine(handle);
+    EXPECT_FALSE(runtime_.IsRoutineRunning(handle));
+}
+
 TEST_F(RoutineTest, RoutineCannotStartOnAnInactiveObject) {
     EngineTest::LogCapture log;
     go_->SetActive(false);
