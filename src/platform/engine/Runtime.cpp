@@ -249,6 +249,9 @@ void Runtime::Finish(Component* component) {
     component->finished_ = true;
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    if (component->awakeQueued_) {
+        std::erase(pendingAwake_, component);  // a batch left open across the frame's end
+    }
     if (component->live_) {
         component->live_ = false;
         Safely([component] { component->OnDisable(); });

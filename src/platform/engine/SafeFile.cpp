@@ -20,8 +20,13 @@ std::string Describe(const std::string& what, const std::filesystem::path& path,
 // A temporary name that no other writer in this process or another one picks at the same time.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `"." + string` at -O2.
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter.fetch_add(1));
     return path.parent_path() / name;
 }
 
