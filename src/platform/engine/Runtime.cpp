@@ -213,6 +213,9 @@ void Runtime::MarkDestroying(GameObject* object) {
     }
     for (Transform* child : object->transform_->children_) {
         MarkDestroying(child->gameObject_);
+        // Queued on its own too: it goes even if it is moved out from under its parent
+        // before the frame ends.
+        destroyQueue_.emplace_back(child->gameObject_);
     }
 }
 
