@@ -90,10 +90,10 @@ RoutineScheduler::Clock Runtime::Clock() const {
 
 // --- objects and components ---
 
-GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+GameObject* Runtime::CreateObject(std::string name, Transform* parent,
+                                  std::unique_ptr<Transform> transform) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
-    auto transform = std::make_unique<Transform>();
     transform->gameObject_ = raw;
     transform->awoken_ = true;
     raw->transform_ = transform.get();

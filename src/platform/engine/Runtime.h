@@ -97,7 +97,8 @@ class Runtime {
     void EndCreationBatch();
 
     // --- used by the engine's own classes ---
-    GameObject* CreateObject(std::string name, Transform* parent);
+    GameObject* CreateObject(std::string name, Transform* parent,
+                             std::unique_ptr<Transform> transform);
     Component* AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
     void QueueDestroy(Object* object);
     void QueueDestroyAfter(Object* object, float delaySeconds);
