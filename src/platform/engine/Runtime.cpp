@@ -371,6 +371,11 @@ void Runtime::RunUpdates(bool late) {
 }
 
 void Runtime::Step(float unscaledDeltaTime) {
+    if (inStep_) {
+        Debug::LogError("Runtime::Step called from inside a frame; ignored");
+        return;
+    }
+    inStep_ = true;
     const float unscaled = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
     ++frameCount_;
     unscaledDeltaTime_ = unscaled;
@@ -403,6 +408,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     if (Application::isQuitRequested()) {
         Quit();
     }
+    inStep_ = false;
 }
 
 template <class Call>

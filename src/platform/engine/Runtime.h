@@ -45,6 +45,7 @@ class Runtime {
     static Runtime* Current();
 
     // Runs one frame with the given unscaled delta (seconds). See Engine.h for the order.
+    // A call from inside a frame is refused (logged).
     void Step(float unscaledDeltaTime);
 
     // Platform notifications, delivered to every component on an active object.
@@ -139,6 +140,7 @@ class Runtime {
     std::function<void()> inputHook_;
     std::function<void()> drawHook_;
     bool inEndOfFrame_ = false;
+    bool inStep_ = false;
     bool quit_ = false;
 
     float deltaTime_ = 0.0f;
