@@ -124,8 +124,8 @@ ReadError ParseKey(const std::string& text, T& key) {
         key = text;
         return std::nullopt;
     } else {
-        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                          std::type_identity<T>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                   std::type_identity<T>>::type;
         Number number{};
         const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (status != std::errc() || end != text.data() + text.size()) {
