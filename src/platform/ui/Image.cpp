@@ -77,7 +77,13 @@ void Image::DrawGraphic(DrawContext& context, const Rect& area, double deviceSca
         }
     }
     if (!name.empty()) {
-        if (auto bitmap = sprites.GetForHeight(name, box.height * deviceScale)) {
+        // Rasterised for the larger stretch, so a widened button is never blown up.
+        const Render::Size natural = sprites.NaturalSize(name);
+        const double scale =
+            natural.width > 0 && natural.height > 0
+                ? std::max(box.width / natural.width, box.height / natural.height) * deviceScale
+                : deviceScale;
+        if (auto bitmap = sprites.Get(name, scale)) {
             if (cornerRadius > 0.0f) {
                 canvas.ClipRoundedRect(box, cornerRadius);
             }
