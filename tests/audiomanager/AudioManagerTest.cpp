@@ -12,17 +12,27 @@
 
 #include "core/GameManager.h"
 #include "platform/engine/Engine.h"
+#include "presentation/Audio/Audio3DAsset.h"
+#include "presentation/Audio/Audio3DManager.h"
+#include "presentation/Audio/Audio3DSource.h"
+#include "presentation/Audio/AudioListenerFollower.h"
 #include "presentation/Audio/AudioManager.h"
 
 namespace {
 
+using Engine::Vector3;
 using Engine::Audio::AudioClip;
 using Engine::Audio::AudioGroupId;
 using Engine::Audio::AudioMixer;
 using MyManager::GameManager;
+using MyManager::GameElement::Audio::Audio3DAsset;
+using MyManager::GameElement::Audio::Audio3DClipData;
+using MyManager::GameElement::Audio::Audio3DManager;
+using MyManager::GameElement::Audio::Audio3DSource;
 using MyManager::GameElement::Audio::AudioAsset;
 using MyManager::GameElement::Audio::AudioChannelSettings;
 using MyManager::GameElement::Audio::AudioClipData;
+using MyManager::GameElement::Audio::AudioListenerFollower;
 using MyManager::GameElement::Audio::AudioManager;
 
 constexpr float kStep = 0.125f;
@@ -365,6 +375,93 @@ TEST_F(AudioManagerTest, PlaysThroughTheDummyDeviceOrSilently) {
         Steps(2);
     }
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// Positional sounds: a pool that grows on demand and reuses sources once their sound ends.
+TEST_F(AudioManagerTest, PositionalSoundsComeFromAPoolAndFadeWithDistance) {
+    FakeSettings settings;
+    AudioMixer& mixer = *Boot(&settings)->audioMixer();
+    auto* pool = Engine::GameObject::Create("Audio3DManager")->AddComponent<Audio3DManager>();
+    pool->_templateMaxDistance = 10.0f;
+    auto* listener = Engine::GameObject::Create("Listener")->AddComponent<AudioListenerFollower>();
+    Audio3DAsset sounds;
+    sounds.Add("Horn", {.clip = Tone("horn", 0.3)});
+    sounds.Add("Engine", {.clip = Tone("engine", 10.0),
+                          .loop = true,
+                          .changeMixerGroup = true,
+                          .audioMixerGroup = AudioGroupId::Ambient,
+                          .changeDistance = true,
+                          .minDistance = 2.0f,
+                          .maxDistance = 20.0f});
+    sounds.Add("Silent", {});
+
+    struct Case {
+        Vector3 at;
+        float loudness;
+    };
+    for (const Case c :
+         {Case{{0.5f, 0, 0}, 1.0f}, Case{{4, 0, 0}, 0.25f}, Case{{0, 11, 0}, 0.0f}}) {
+        Audio3DSource* source = sounds.Play("Horn", c.at);
+        ASSERT_NE(source, nullptr);
+        EXPECT_FLOAT_EQ(source->Loudness(), c.loudness) << c.at.x << "," << c.at.y;
+        source->Release();
+    }
+
+    Engine::Transform* car = Engine::GameObject::Create("Car")->transform();
+    car->SetPosition({6, 0, 0});
+    Audio3DSource* engine = sounds.Play("Engine", car, {0, 1, 0});
+    Audio3DSource* horn = sounds.Play("Horn", Vector3{1, 0, 0});
+    ASSERT_NE(engine, nullptr);
+    ASSERT_NE(horn, nullptr);
+    EXPECT_EQ(pool->Sources().size(), 2u);
+    EXPECT_EQ(engine->Group(), AudioGroupId::Ambient);
+    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::Ambient), 1);
+    car->SetPosition({2, 0, 0});
+    listener->Follow(car);
+    Steps(1);
+    EXPECT_EQ(engine->transform()->position(), (Vector3{2, 1, 0}));
+    EXPECT_FLOAT_EQ(engine->Loudness(), 1.0f);  // within its own minimum distance
+
+    Rms(mixer, 0.4);  // the horn ends; its source frees itself on the next frame
+    Steps(1);
+    EXPECT_TRUE(horn->IsFree());
+    EXPECT_FALSE(horn->gameObject()->activeSelf());
+    EXPECT_EQ(sounds.Play("Horn", Vector3{}), horn);  // reused, not a third source
+
+    pool->Release();
+    EXPECT_TRUE(engine->IsFree());
+    EXPECT_FLOAT_EQ(engine->MaxDistance(), 10.0f);  // the template's distances are back
+    EXPECT_EQ(engine->Group(), AudioGroupId::FX);
+    EXPECT_EQ(mixer.ActiveSources(), 0);
+
+    EXPECT_EQ(sounds.Play("Silent", Vector3{}), nullptr);
+    EXPECT_EQ(sounds.Play("Horn", nullptr), nullptr);
+    EXPECT_EQ(sounds.Play("Nothing", Vector3{}), nullptr);
+    const auto warnings = Logged(Engine::LogType::Warning);
+    for (const char* expected :
+         {"Audio3DSource 0 : clip == null", "Audio3DSource 0 : followingTrans == null",
+          "(audio3DClipData == null) key: Nothing"}) {
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), expected), 1) << expected;
+    }
+}
+
+TEST_F(AudioManagerTest, ListenerFollowsUntilTheNodeGoes) {
+    auto* listener = Engine::GameObject::Create("Listener")->AddComponent<AudioListenerFollower>();
+    Engine::Transform* camera = Engine::GameObject::Create("Camera")->transform();
+    camera->SetPosition({3, 4, 0});
+    listener->Follow(camera);
+    EXPECT_EQ(AudioListenerFollower::ListenerPosition(), (Vector3{3, 4, 0}));
+    camera->SetPosition({5, 4, 0});
+    Steps(1);
+    EXPECT_EQ(AudioListenerFollower::ListenerPosition(), (Vector3{5, 4, 0}));
+    Engine::Object::Destroy(camera->gameObject());
+    Steps(2);
+    EXPECT_FALSE(listener->IsFollowing());
+    EXPECT_EQ(AudioListenerFollower::ListenerPosition(), (Vector3{5, 4, 0}));
+    listener->SetPositionForward({1, 1, 0}, {0, 1, 0});
+    EXPECT_FLOAT_EQ(listener->transform()->localEulerAngles().z, 90.0f);
+    listener->ResetFollower();
+    EXPECT_EQ(AudioListenerFollower::ListenerPosition(), Vector3::zero());
 }
 
 }  // namespace
