@@ -2,49 +2,28 @@
 
 #include <utility>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/Tween.h"
 
 namespace Gameplays::Lotrix {
 
-using Engine::Vector3;
+namespace {
 
-float CarMotion::Evaluate(MotionEase ease, float t, float overshoot) {
-    t = Engine::Mathf::Clamp01(t);
-    const float s = overshoot;
-    if (ease == MotionEase::InBack) {
-        return (s + 1.0f) * t * t * t - s * t * t;
-    }
-    const float u = t - 1.0f;
-    return 1.0f + (s + 1.0f) * u * u * u + s * u * u;
+Engine::Ease ToEase(MotionEase ease) {
+    return ease == MotionEase::InBack ? Engine::Ease::InBack : Engine::Ease::OutBack;
 }
 
-CarMotion* CarMotion::For(Engine::Transform* transform) {
-    auto* motion = transform->gameObject()->GetComponent<CarMotion>();
-    return motion ? motion : transform->gameObject()->AddComponent<CarMotion>();
-}
+}  // namespace
 
-void CarMotion::Begin(Track& track, Vector3 from, Vector3 to, float duration, MotionEase ease,
-                      float overshoot, std::function<void()> onComplete) {
-    track.running = true;
-    track.from = from;
-    track.to = to;
-    track.duration = duration;
-    track.elapsed = 0.0f;
-    track.ease = ease;
-    track.overshoot = overshoot;
-    track.onComplete = std::move(onComplete);
-}
-
-void CarMotion::SlideLocal(Engine::Transform* transform, Vector3 to, float duration,
+void CarMotion::SlideLocal(Engine::Transform* transform, Engine::Vector3 to, float duration,
                            MotionEase ease, float overshoot, std::function<void()> onComplete) {
     if (transform == nullptr) {
         return;
     }
-    CarMotion* motion = For(transform);
-    Begin(motion->slide_, transform->localPosition(), to, duration, ease, overshoot,
-          std::move(onComplete));
+    Engine::Tween tween = Engine::Tween::LocalMove(transform, to, duration);
+    tween.SetEase(ToEase(ease), overshoot);
+    if (onComplete) {
+        tween.OnComplete(std::move(onComplete));
+    }
 }
 
 void CarMotion::ScaleTo(Engine::Transform* transform, float to, float duration, MotionEase ease,
@@ -52,65 +31,21 @@ void CarMotion::ScaleTo(Engine::Transform* transform, float to, float duration, 
     if (transform == nullptr) {
         return;
     }
-    CarMotion* motion = For(transform);
-    Begin(motion->scale_, transform->localScale(), Vector3{to, to, to}, duration, ease, overshoot,
-          std::move(onComplete));
+    Engine::Tween tween = Engine::Tween::Scale(transform, to, duration);
+    tween.SetEase(ToEase(ease), overshoot);
+    if (onComplete) {
+        tween.OnComplete(std::move(onComplete));
+    }
 }
 
 void CarMotion::Kill(Engine::Transform* transform) {
-    if (transform == nullptr) {
-        return;
-    }
-    if (auto* motion = transform->gameObject()->GetComponent<CarMotion>()) {
-        motion->slide_ = Track{};
-        motion->scale_ = Track{};
+    if (transform != nullptr) {
+        Engine::Tween::KillTweensOf(transform);
     }
 }
 
 bool CarMotion::IsMoving(const Engine::Transform* transform) {
-    if (transform == nullptr) {
-        return false;
-    }
-    auto* motion = transform->gameObject()->GetComponent<CarMotion>();
-    return motion && (motion->slide_.running || motion->scale_.running);
-}
-
-bool CarMotion::Advance(Track& track, float delta, Vector3& value) {
-    if (!track.running) {
-        return false;
-    }
-    track.elapsed += delta;
-    const float t = track.duration > 0.0f ? track.elapsed / track.duration : 1.0f;
-    const float eased = Evaluate(track.ease, t, track.overshoot);
-    value = track.from + (track.to - track.from) * eased;
-    if (t < 1.0f) {
-        return false;
-    }
-    value = track.to;
-    track.running = false;
-    return true;
-}
-
-void CarMotion::Update() {
-    const float delta = Engine::Time::deltaTime();
-    Vector3 value;
-    if (Advance(slide_, delta, value)) {
-        transform()->SetLocalPosition(value);
-        // The completion may start the next slide on this transform; take it out first.
-        if (auto done = std::exchange(slide_.onComplete, {})) {
-            done();
-        }
-    } else if (slide_.running) {
-        transform()->SetLocalPosition(value);
-    }
-    if (Advance(scale_, delta, value)) {
-        transform()->SetLocalScale(value);
-        if (auto done = std::exchange(scale_.onComplete, {})) {
-            done();
-        }
-    } else if (scale_.running) {
-        transform()->SetLocalScale(value);
-    }
+    return transform != nullptr && Engine::Tween::IsTweening(transform);
 }
 
 }  // namespace Gameplays::Lotrix

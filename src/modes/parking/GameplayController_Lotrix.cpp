@@ -103,12 +103,23 @@ bool GameplayController_Lotrix::CreateLevel(int32_t levelIndex) {
         Engine::Debug::LogError(path + ": " + error);
         return false;
     }
-    levelMap_ = LevelBuilder::Build(*data, levelMapClone_Parent);
+    CreateLevel(*data, levelIndex);
+    return true;
+}
+
+void GameplayController_Lotrix::CreateLevel(const LevelFile::Level& level, int32_t levelIndex) {
+    Clear();
+    levelIndex_ = levelIndex;
+    playing_ = false;
+    ending_ = false;
+    ended_ = false;
+    endGameResult_.reset();
+    coinPerGame_ = 0;
+    levelMap_ = LevelBuilder::Build(level, levelMapClone_Parent);
     level_ = levelMap_->gameObject();
     levelMap_->CreateLevel();
     SetPackUnlock(GetPack(levelIndex), true);
     SetHighestPackIndex(levelIndex);
-    return true;
 }
 
 void GameplayController_Lotrix::StartLevel(bool playImmediately) {

@@ -17,6 +17,9 @@ class Transform;
 namespace Gameplays::Lotrix {
 
 class LevelMap;
+namespace LevelFile {
+struct Level;
+}
 
 // The parking mode's controller: it builds a level from its file, knows the packs of thirty
 // levels and their keys in the preference store, rates a win by its moves and sets the coins
@@ -61,6 +64,8 @@ class GameplayController_Lotrix : public Engine::Component {
     // Builds level `levelIndex` from "Gameplay/Lotrix/Levels/Level (N)"; false (logged) when
     // the file is missing or broken. Marks the level's pack open and reached up to the level.
     bool CreateLevel(int32_t levelIndex);
+    // Builds a level from level data already read, as level `levelIndex`.
+    void CreateLevel(const LevelFile::Level& level, int32_t levelIndex);
     // The level is in play from here.
     void StartLevel(bool playImmediately);
     // Removes the level object.

@@ -15,6 +15,8 @@
 #include "platform/engine/Task.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
+#include "platform/input/GestureRecognizer.h"
+#include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "rules/parking/ParkingSolver.h"
 #include "rules/parking/SolutionStep.h"
 
@@ -51,8 +53,62 @@ void LevelMap::SetLevelData(const LevelFile::Level& level) {
     centerPos = ToVector(level.centerPos);
 }
 
+namespace {
+
+Engine::Vector2 PointerWorld() {
+    const Engine::Vector3 world =
+        MyManager::MyListener::Mouse::MyMouseListener::GetMouse_WorldPoint_Handle();
+    return {world.x, world.y};
+}
+
+DragDirection ToDirection(Engine::SwipeDirection direction) {
+    switch (direction) {
+        case Engine::SwipeDirection::Left:
+            return DragDirection::Left;
+        case Engine::SwipeDirection::Right:
+            return DragDirection::Right;
+        case Engine::SwipeDirection::Up:
+            return DragDirection::Up;
+        case Engine::SwipeDirection::Down:
+            return DragDirection::Down;
+        case Engine::SwipeDirection::None:
+            break;
+    }
+    return DragDirection::None;
+}
+
+}  // namespace
+
 void LevelMap::OnEnable() {
     isDragging = false;
+    using MyManager::MyListener::Mouse::MyMouseListener;
+    if (MyMouseListener* listener = MyMouseListener::Instance()) {
+        if (auto* down = listener->OnMouseDownEvent()) {
+            pointerDown_ = down->Subscribe([this] { OnPointerStartDrag(); });
+        }
+    }
+    Engine::GestureRecognizer& gestures = Engine::GestureRecognizer::Main();
+    swiped_ = gestures.swiped.Subscribe([this](const Engine::Gesture& g) { OnPointerDrag(g); });
+    touchUp_ =
+        gestures.touchUp.Subscribe([this](const Engine::Gesture& g) { OnPointerEndDrag(g); });
+}
+
+void LevelMap::OnDisable() {
+    pointerDown_ = {};
+    swiped_ = {};
+    touchUp_ = {};
+}
+
+void LevelMap::OnPointerStartDrag() {
+    OnPointerStartDrag(PointerWorld());
+}
+
+void LevelMap::OnPointerDrag(const Engine::Gesture& g) {
+    OnPointerDrag(CarDrag{PointerWorld(), ToDirection(g.direction)});
+}
+
+void LevelMap::OnPointerEndDrag(const Engine::Gesture& g) {
+    OnPointerEndDrag(CarDrag{PointerWorld(), ToDirection(g.direction)});
 }
 
 bool LevelMap::IsGamePlaying() const {

@@ -9,6 +9,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Subscription.h"
+#include "platform/input/Gesture.h"
 #include "rules/parking/Map.h"
 #include "rules/parking/MapSolution.h"
 #include "rules/parking/MovementRecord.h"
@@ -42,8 +44,14 @@ class LevelMap : public Engine::Component {
     // The player's car reached the exit: shrink the lot and tell the mode controller.
     virtual void WinGame();
 
-    // --- input (the pointer relay and the touch recogniser call these) ---
-    // A finger came down at this world point: pick the car under it.
+    // --- input ---
+    // While enabled the level hears the pointer relay's pointer-down (a pick) and the touch
+    // recogniser's swipes (the drag) and touch-up (the release); the pointer's world point
+    // comes from the relay.
+    void OnPointerStartDrag();
+    void OnPointerDrag(const Engine::Gesture& g);
+    void OnPointerEndDrag(const Engine::Gesture& g);
+    // The same with the pointer's world point given (what the three above come to).
     void OnPointerStartDrag(Engine::Vector2 pointerWorld);
     void OnPointerDrag(const CarDrag& g);
     void OnPointerEndDrag(const CarDrag& g);
@@ -115,6 +123,7 @@ class LevelMap : public Engine::Component {
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     // What the solve on the worker thread hands back, under its lock. Shared with the thread,
@@ -136,6 +145,10 @@ class LevelMap : public Engine::Component {
     // Ends a drag under way as a normal release at the car's own position.
     void EndDragInPlace();
     void ShowTut(bool show, int32_t activeChild);
+
+    Engine::Subscription pointerDown_;
+    Engine::Subscription swiped_;
+    Engine::Subscription touchUp_;
 
     Lotrix::Map map;
     std::vector<CarController*> carControllers;
