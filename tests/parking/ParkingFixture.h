@@ -50,7 +50,7 @@ inline Car V(int column, int row, int length = 2) {
 
 // A runtime in a temporary data folder with the parking controller, stepped at 60 Hz.
 class ParkingFixture : public ::testing::Test {
-  protected:
+  public:
     ParkingFixture() {
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, false});
         Engine::GameObject* object = Engine::GameObject::Create("GameplayController_Lotrix");
