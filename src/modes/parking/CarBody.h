@@ -6,11 +6,12 @@
 
 namespace Gameplays::Lotrix {
 
-// The body of a car: the sprite it shows, laid over the car's cells (first child of the car).
+// The body of a car (first child of the car): the sprite drawn over its cells. The plain white
+// bodies get a paint colour of their own, so that a lot full of them still looks varied.
 class CarBody : public Engine::Component {
   public:
     const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite);
 
     std::string TypeName() const override { return "CarBody"; }
 
