@@ -12,6 +12,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
 
 namespace Gameplays::Lotrix {
 
@@ -192,6 +194,10 @@ void GameplayController_Lotrix::LoseGame() {
 void GameplayController_Lotrix::PlayAudio_(std::string_view key) {
     const std::string name(key);
     Engine::Debug::Diagnostic("Sound: " + name);
+    if (_audioAsset != nullptr &&
+        MyManager::GameElement::Audio::AudioManager::Instance() != nullptr) {
+        MyManager::GameElement::Audio::AudioManager::Play(_audioAsset.get(), key);
+    }
     soundPlayed.Raise(name);
 }
 

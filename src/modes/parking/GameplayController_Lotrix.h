@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace Engine {
 class GameObject;
 class Transform;
 }  // namespace Engine
+
+namespace MyManager::GameElement::Audio {
+class AudioAsset;
+}
 
 namespace Gameplays::Lotrix {
 
@@ -46,6 +51,8 @@ class GameplayController_Lotrix : public Engine::Component {
     std::vector<std::string> car3s;
     // Levels of the mode.
     int32_t totalLevel = 300;
+    // The mode's sounds (scene data).
+    std::shared_ptr<const MyManager::GameElement::Audio::AudioAsset> _audioAsset;
     // Where level objects are created (the scene root when null).
     Engine::Transform* levelMapClone_Parent = nullptr;
 
