@@ -106,9 +106,9 @@ void BuildControls(GameplayController_Lotrix* controller) {
     Text* title = WidgetFactory::CreateText(root, "LevelText", "", {700, 90}, 64);
     title->color = Engine::Color::white();
     Rect(title)->Place({0.5f, 1.0f}, {0, -80}, {700, 90});
-    Text* win = WidgetFactory::CreateText(root, "WinText", "", {1000, 120}, 72);
+    Text* win = WidgetFactory::CreateText(root, "WinText", "", {1040, 120}, 58);
     win->color = {1.0f, 0.9f, 0.35f, 1.0f};
-    Rect(win)->Place({0.5f, 0.5f}, {0, 720}, {1000, 120});
+    Rect(win)->Place({0.5f, 0.0f}, {0, 400}, {1040, 120});
 
     Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {360, 140}, "button_blue");
     Rect(undo)->Place({0.25f, 0.0f}, {0, 160}, {360, 140});

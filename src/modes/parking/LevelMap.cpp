@@ -133,6 +133,13 @@ void LevelMap::CreateLevel() {
 
 void LevelMap::StartLevel(bool /*playImmediately*/) {
     FindTut();
+    // The exit shows a clear way from the first frame. Only the arrow: the open exit itself
+    // (the drive out on any release, the glow, "Car Start") waits for the first move.
+    if (map.CheckCanWin() && arrowSR_Trans != nullptr) {
+        if (auto* arrow = arrowSR_Trans->gameObject()->GetComponent<ExitArrow>()) {
+            arrow->SetTrigger("Active");
+        }
+    }
 }
 
 Engine::Vector3 LevelMap::GetCarPosition(const Lotrix::Car& car) const {
@@ -258,10 +265,14 @@ bool LevelMap::CheckCanWin() {
     canWin = map.CheckCanWin();
     Engine::Debug::Diagnostic(std::string("CanWin: ") + (canWin ? "True" : "False"));
     RefreshPlayScreen();
+    auto* arrow = arrowSR_Trans ? arrowSR_Trans->gameObject()->GetComponent<ExitArrow>() : nullptr;
     if (canWin == before) {
+        // The arrow may have shown a way that was clear at the start and is blocked now.
+        if (arrow != nullptr && arrow->IsLit() != canWin) {
+            arrow->SetTrigger(canWin ? "Active" : "Deactive");
+        }
         return canWin;
     }
-    auto* arrow = arrowSR_Trans ? arrowSR_Trans->gameObject()->GetComponent<ExitArrow>() : nullptr;
     auto* controller = GameplayController_Lotrix::Instance();
     if (canWin) {
         if (mainCarController != nullptr) {
