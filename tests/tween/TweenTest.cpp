@@ -184,6 +184,19 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
     pulse.Kill();
     EXPECT_FALSE(pulse.IsActive());
     EXPECT_FALSE(Tween::IsAnyTweenRunning());
+
+    // Completing an endless loop ends the loop it is in, at that loop's end value.
+    Engine::Transform* spinner = NewTransform("Spinner");
+    int completed = 0;
+    Tween spin = Tween::LocalRotate(spinner, {0, 0, 90}, 0.5f)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1, LoopType::Restart)
+                     .OnComplete([&] { ++completed; });
+    Steps(7);  // 0.875 s: three quarters into the second loop
+    spin.Complete();
+    EXPECT_FLOAT_EQ(spinner->localEulerAngles().z, 90.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(spin.IsActive());
 }
 
 TEST_F(TweenTest, CompleteAndKillEndWhereTheyShould) {
