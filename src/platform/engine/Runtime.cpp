@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Physics2D.h"
@@ -90,10 +91,10 @@ RoutineScheduler::Clock Runtime::Clock() const {
 
 // --- objects and components ---
 
-GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+GameObject* Runtime::CreateObject(std::string name, Transform* parent,
+                                  std::unique_ptr<Transform> transform) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
-    auto transform = std::make_unique<Transform>();
     transform->gameObject_ = raw;
     transform->awoken_ = true;
     raw->transform_ = transform.get();
@@ -213,6 +214,9 @@ void Runtime::MarkDestroying(GameObject* object) {
     }
     for (Transform* child : object->transform_->children_) {
         MarkDestroying(child->gameObject_);
+        // Queued on its own too: it goes even if it is moved out from under its parent
+        // before the frame ends.
+        destroyQueue_.emplace_back(child->gameObject_);
     }
 }
 
@@ -249,6 +253,9 @@ void Runtime::Finish(Component* component) {
     component->finished_ = true;
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    if (component->awakeQueued_) {
+        std::erase(pendingAwake_, component);  // a batch left open across the frame's end
+    }
     if (component->live_) {
         component->live_ = false;
         Safely([component] { component->OnDisable(); });
@@ -365,6 +372,11 @@ void Runtime::RunUpdates(bool late) {
 }
 
 void Runtime::Step(float unscaledDeltaTime) {
+    if (inStep_) {
+        Debug::LogError("Runtime::Step called from inside a frame; ignored");
+        return;
+    }
+    inStep_ = true;
     const float unscaled = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
     ++frameCount_;
     unscaledDeltaTime_ = unscaled;
@@ -397,6 +409,21 @@ void Runtime::Step(float unscaledDeltaTime) {
     if (Application::isQuitRequested()) {
         Quit();
     }
+    inStep_ = false;
+}
+
+double Runtime::SecondsUntilNextWake() const {
+    if (MainThread::HasPending() || SceneManager::HasPendingWork() || !pendingAwake_.empty()) {
+        return 0.0;
+    }
+    double soonest = std::min(routines_.SecondsUntilReady(Clock(), timeScale_),
+                              FrameDemand::SecondsUntilNeeded(realtimeSinceStartup()));
+    for (const auto& [object, due] : timedDestroys_) {
+        if (timeScale_ > 0.0f) {
+            soonest = std::min(soonest, std::max(0.0, (due - time_) / timeScale_));
+        }
+    }
+    return soonest;
 }
 
 template <class Call>

@@ -45,6 +45,7 @@ class Runtime {
     static Runtime* Current();
 
     // Runs one frame with the given unscaled delta (seconds). See Engine.h for the order.
+    // A call from inside a frame is refused (logged).
     void Step(float unscaledDeltaTime);
 
     // Platform notifications, delivered to every component on an active object.
@@ -59,6 +60,12 @@ class Runtime {
 
     // Moves the test clock on without running a frame (ignored with the system clock).
     void AdvanceRealtime(double seconds);
+
+    // Real seconds until the world needs another frame by itself (without input): 0 when a
+    // routine waits for a frame or a condition, a posted action or a scene load waits, or
+    // something asked with FrameDemand; the time of the next timed wait or destroy; infinity
+    // when the game is idle. The window host sleeps that long.
+    double SecondsUntilNextWake() const;
 
     // Slots the platform layer fills: reading input at the start of a frame, and drawing
     // after LateUpdate.
@@ -97,7 +104,8 @@ class Runtime {
     void EndCreationBatch();
 
     // --- used by the engine's own classes ---
-    GameObject* CreateObject(std::string name, Transform* parent);
+    GameObject* CreateObject(std::string name, Transform* parent,
+                             std::unique_ptr<Transform> transform);
     Component* AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
     void QueueDestroy(Object* object);
     void QueueDestroyAfter(Object* object, float delaySeconds);
@@ -138,6 +146,7 @@ class Runtime {
     std::function<void()> inputHook_;
     std::function<void()> drawHook_;
     bool inEndOfFrame_ = false;
+    bool inStep_ = false;
     bool quit_ = false;
 
     float deltaTime_ = 0.0f;
