@@ -1,6 +1,34 @@
 #include "platform/input/GestureRecognizer.h"
 
+#include <optional>
+
 namespace Engine {
+
+void GestureRecognizer::Feed(std::span<const PointerEvent> events) {
+    std::optional<Vector2> move;
+    auto flush = [&] {
+        if (move) {
+            OnPointerMove(*move);
+            move.reset();
+        }
+    };
+    for (const PointerEvent& event : events) {
+        switch (event.kind) {
+            case PointerEvent::Kind::Down:
+                flush();
+                OnPointerDown(event.position);
+                break;
+            case PointerEvent::Kind::Move:
+                move = event.position;
+                break;
+            case PointerEvent::Kind::Up:
+                flush();
+                OnPointerUp(event.position);
+                break;
+        }
+    }
+    flush();
+}
 
 GestureRecognizer& GestureRecognizer::Main() {
     static GestureRecognizer main;
