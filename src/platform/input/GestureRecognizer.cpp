@@ -1,15 +1,14 @@
 #include "platform/input/GestureRecognizer.h"
 
-#include <optional>
-
 namespace Engine {
 
 void GestureRecognizer::Feed(std::span<const PointerEvent> events) {
-    std::optional<Vector2> move;
+    bool moved = false;
+    Vector2 movedTo;
     auto flush = [&] {
-        if (move) {
-            OnPointerMove(*move);
-            move.reset();
+        if (moved) {
+            moved = false;
+            OnPointerMove(movedTo);
         }
     };
     for (const PointerEvent& event : events) {
@@ -19,7 +18,8 @@ void GestureRecognizer::Feed(std::span<const PointerEvent> events) {
                 OnPointerDown(event.position);
                 break;
             case PointerEvent::Kind::Move:
-                move = event.position;
+                moved = true;
+                movedTo = event.position;
                 break;
             case PointerEvent::Kind::Up:
                 flush();
