@@ -31,8 +31,8 @@ constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 constexpr int kSampleRate = 48000;
 
-// Feeds the touch recogniser from the frame's pointer changes (screen y turned upwards), so the
-// level hears swipes and touch-ups.
+// Feeds the touch recogniser with the frame's pointer changes, so the level hears swipes and
+// touch-ups. (The host's input step does not feed it; when it does, this goes.)
 class GestureFeed : public Engine::Component {
   public:
     std::string TypeName() const override { return "GestureFeed"; }
@@ -40,21 +40,7 @@ class GestureFeed : public Engine::Component {
   protected:
     void OnDisable() override { Engine::GestureRecognizer::Main().Cancel(); }
     void Update() override {
-        Engine::GestureRecognizer& gestures = Engine::GestureRecognizer::Main();
-        for (const Engine::PointerEvent& event : Engine::Input::pointerEvents()) {
-            const Engine::Vector2 up{event.position.x, kReferenceHeight - event.position.y};
-            switch (event.kind) {
-                case Engine::PointerEvent::Kind::Down:
-                    gestures.OnPointerDown(up);
-                    break;
-                case Engine::PointerEvent::Kind::Move:
-                    gestures.OnPointerMove(up);
-                    break;
-                case Engine::PointerEvent::Kind::Up:
-                    gestures.OnPointerUp(up);
-                    break;
-            }
-        }
+        Engine::GestureRecognizer::Main().Feed(Engine::Input::pointerEvents());
     }
 };
 
