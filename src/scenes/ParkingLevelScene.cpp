@@ -152,7 +152,8 @@ void BuildParkingLevelScene(int levelNumber) {
     listener->AddComponent<ParkingKeys>();
 
     Engine::GameObject* audio = Engine::GameObject::Create("AudioManager");
-    audio->AddComponent<MyManager::GameElement::Audio::AudioManager>();
+    // No game manager starts the audio in this scene; the level does.
+    audio->AddComponent<MyManager::GameElement::Audio::AudioManager>()->LateStart();
 
     Engine::GameObject* mode = Engine::GameObject::Create("GameplayController_Lotrix");
     auto* controller = mode->AddComponent<GameplayController_Lotrix>();
