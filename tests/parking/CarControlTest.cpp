@@ -6,6 +6,7 @@
 #include "modes/parking/LevelBuilder.h"
 #include "modes/parking/MainCarController.h"
 #include "parking/ParkingFixture.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/BoxCollider2D.h"
 
 namespace ParkingTest {
@@ -140,8 +141,13 @@ TEST_F(CarControl, UndoAfterTheMoveThatOpenedTheExitClosesItAgain) {
     EXPECT_EQ(arrow->LastTrigger(), "Active");
     EXPECT_TRUE(map->GetMainCarController()->FinishEffectObj()->activeSelf());
 
+    auto* animator = map->ArrowTrans()->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->IsInState("Active"));
+
     map->Undo();
     Settle();
+    EXPECT_TRUE(animator->IsInState("Deactive"));
     EXPECT_EQ(CarAt(1)->Car(), V(3, 1));
     EXPECT_EQ((*map->Map().cars)[1], V(3, 1));
     EXPECT_EQ(LocalOf(1), map->GetCarPosition(V(3, 1)));
