@@ -131,6 +131,30 @@ void BuildControls(GameplayController_Lotrix* controller) {
     controller->messageShown += [win](const std::string& text) { win->SetText(text); };
 }
 
+// Opens the level once the scene's objects are awake (the controller is registered by then),
+// fits the camera to the lot and lays out the controls.
+class ParkingLevelOpener : public Engine::Component {
+  public:
+    int levelNumber = 1;
+    Engine::Camera* camera = nullptr;
+    Engine::SpriteRenderer* backdrop = nullptr;
+
+    std::string TypeName() const override { return "ParkingLevelOpener"; }
+
+  protected:
+    void Start() override {
+        auto* controller = GetComponent<GameplayController_Lotrix>();
+        if (controller == nullptr || !controller->CreateLevel(levelNumber - 1)) {
+            return;
+        }
+        camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
+        backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
+                          camera->orthographicSize * 2.0f};
+        controller->StartLevel(true);
+        BuildControls(controller);
+    }
+};
+
 }  // namespace
 
 void BuildParkingLevelScene(int levelNumber) {
@@ -164,14 +188,10 @@ void BuildParkingLevelScene(int levelNumber) {
     Engine::GameObject* levels = Engine::GameObject::Create("Levels");
     controller->levelMapClone_Parent = levels->transform();
 
-    if (!controller->CreateLevel(levelNumber - 1)) {
-        return;
-    }
-    camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
-    backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
-                      camera->orthographicSize * 2.0f};
-    controller->StartLevel(true);
-    BuildControls(controller);
+    auto* opener = mode->AddComponent<ParkingLevelOpener>();
+    opener->levelNumber = levelNumber;
+    opener->camera = camera;
+    opener->backdrop = backdrop;
 }
 
 }  // namespace Scenes

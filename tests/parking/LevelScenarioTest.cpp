@@ -127,6 +127,10 @@ TEST_F(LevelScenario, LevelOneWonThroughTheStoredSolutionPaysThreeStarsAndSavesT
     // opens with the first move.
     EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(), "Active");
     EXPECT_FALSE(map->CanWin());
+    // Every car wears a body of its length; the player's car its own.
+    EXPECT_EQ(map->CarControllers()[0]->BodySprite(), "player_car");
+    EXPECT_TRUE(map->CarControllers()[1]->BodySprite().starts_with("truck_3_"));
+    EXPECT_TRUE(map->CarControllers()[2]->BodySprite().starts_with("truck_3_"));
     PlayStoredSolution();
     ASSERT_TRUE(controller->IsEnded());
     // The car drove out of the lot.
