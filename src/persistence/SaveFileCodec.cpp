@@ -30,7 +30,10 @@ std::optional<std::string> SaveFileCodec::Read(std::string_view bytes, Payload p
         return std::nullopt;
     }
     if (payload == Payload::CompressedText) {
-        return DecodeCoreText(*text, error);
+        text = DecodeCoreText(*text, error);
+    }
+    if (text && text->empty()) {
+        return std::nullopt;  // compressed empty text holds no record either
     }
     return text;
 }

@@ -160,6 +160,11 @@ TEST(JsonRecordTest, WrongKindsAreErrorsNamingThePath) {
         ProfileData profile;
         EXPECT_EQ(FromText(json, profile), std::string(error)) << json;
     }
+    // Deep nesting is refused without exhausting the stack.
+    const std::string deep =
+        R"({"_levels":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    ProfileData nested;
+    EXPECT_EQ(FromText(deep, nested), std::string("_levels[0]: expected an object, found array"));
     ProfileData profile;
     const auto notJson = FromText(R"({"_name":)", profile);
     ASSERT_TRUE(notJson);

@@ -206,6 +206,12 @@ TEST(SaveFileCodecTest, AnEmptyOrNonStringRootHoldsNoTextWithoutAnError) {
         EXPECT_EQ(SaveFileCodec::Read(kHeader + Bytes({10, 11}), payload, error), std::nullopt);
         EXPECT_EQ(error, "");
     }
+    // Base64 of the deflated empty text.
+    std::string error;
+    EXPECT_EQ(SaveFileCodec::Read(SaveFileEnvelope::Write("AwA="),
+                                  SaveFileCodec::Payload::CompressedText, error),
+              std::nullopt);
+    EXPECT_EQ(error, "");
 }
 
 }  // namespace

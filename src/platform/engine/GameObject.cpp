@@ -36,7 +36,12 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return RequireRuntime().CreateObject(std::move(name), parent);
+    return CreateWith(std::make_unique<Transform>(), std::move(name), parent);
+}
+
+GameObject* GameObject::CreateWith(std::unique_ptr<Transform> transform, std::string name,
+                                   Transform* parent) {
+    return RequireRuntime().CreateObject(std::move(name), parent, std::move(transform));
 }
 
 GameObject* GameObject::Find(std::string_view path) {

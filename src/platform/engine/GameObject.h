@@ -21,6 +21,12 @@ class GameObject : public Object {
 
     // Creates an active object under `parent` (a root when null) in the current runtime.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The same with a transform of a derived kind (the interface toolkit's rect transform):
+    // GameObject::Create<RectTransform>("Panel", canvas).
+    template <class TransformType>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        return CreateWith(std::make_unique<TransformType>(), std::move(name), parent);
+    }
     // Finds an active object: "Name" searches every object by name; "A/B/C" walks from a root
     // object named A (children may be inactive on the way, as the last step must be active).
     static GameObject* Find(std::string_view path);
@@ -72,6 +78,8 @@ class GameObject : public Object {
     friend class Object;
 
     explicit GameObject(std::string name);
+    static GameObject* CreateWith(std::unique_ptr<Transform> transform, std::string name,
+                                  Transform* parent);
     Component* Attach(std::unique_ptr<Component> component);
     void SetDontDestroyOnLoad(bool value) { dontDestroyOnLoad_ = value; }
     GameObject* parentObject() const;

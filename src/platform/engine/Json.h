@@ -31,6 +31,8 @@
 // the same number; a non-finite float, which JSON cannot hold, is written as null and reads back
 // as NaN. Maps are objects keyed by the key's text (numbers and enumerations in decimal).
 //
+// A field of type Value is kept as it stands, so a record can carry JSON it does not interpret.
+//
 // A record may have `void OnBeforeSerialize() const` (called before it is written) and
 // `void OnAfterDeserialize()` (called after it is read).
 
@@ -124,8 +126,8 @@ ReadError ParseKey(const std::string& text, T& key) {
         key = text;
         return std::nullopt;
     } else {
-        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                          std::type_identity<T>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                   std::type_identity<T>>::type;
         Number number{};
         const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (status != std::errc() || end != text.data() + text.size()) {
@@ -164,7 +166,9 @@ struct Reader {
 
 template <class T>
 Value Write(const T& value) {
-    if constexpr (Record<T>) {
+    if constexpr (std::is_same_v<T, Value>) {
+        return value;
+    } else if constexpr (Record<T>) {
         if constexpr (HasBeforeSerialize<T>) {
             value.OnBeforeSerialize();
         }
@@ -232,7 +236,10 @@ ReadError ReadInteger(const Value& json, T& out) {
 
 template <class T>
 ReadError Read(const Value& json, T& out) {
-    if constexpr (Record<T>) {
+    if constexpr (std::is_same_v<T, Value>) {
+        out = json;
+        return std::nullopt;
+    } else if constexpr (Record<T>) {
         if (!json.is_object()) {
             return Mismatch("an object", json);
         }

@@ -46,6 +46,10 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
 };
 
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
+
 struct Vector3 {
     float x = 0.0f;
     float y = 0.0f;
@@ -85,6 +89,10 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 };
 
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
+
 struct Color {
     float r = 1.0f;
     float g = 1.0f;
@@ -97,6 +105,10 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
+    // From 0-255 channels, as colours are written in the game's tables.
+    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
     static constexpr Color Lerp(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
                 x.a + (y.a - x.a) * t};
@@ -142,6 +154,32 @@ inline constexpr float Lerp(float a, float b, float t) {
 }
 inline constexpr float LerpUnclamped(float a, float b, float t) {
     return a + (b - a) * t;
+}
+inline constexpr float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+inline constexpr float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
+inline float MoveTowards(float current, float target, float maxDelta) {
+    return std::fabs(target - current) <= maxDelta ? target
+                                                   : current + Sign(target - current) * maxDelta;
+}
+inline float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+inline float PingPong(float t, float length) {
+    const float r = Repeat(t, length * 2.0f);
+    return length - std::fabs(r - length);
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::lround(v));
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
 }
 inline bool Approximately(float a, float b) {
     return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);

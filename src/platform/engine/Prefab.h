@@ -45,4 +45,13 @@ class Prefab {
     Builder builder_;
 };
 
+// The game's `Instantiate(_Prf, parent)`, found from inside any component by argument lookup.
+inline GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+    return prefab.Instantiate(parent);
+}
+template <class T>
+T* Instantiate(const Prefab& prefab, Transform* parent = nullptr) {
+    return prefab.Instantiate<T>(parent);
+}
+
 }  // namespace Engine

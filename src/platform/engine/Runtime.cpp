@@ -91,10 +91,10 @@ RoutineScheduler::Clock Runtime::Clock() const {
 
 // --- objects and components ---
 
-GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+GameObject* Runtime::CreateObject(std::string name, Transform* parent,
+                                  std::unique_ptr<Transform> transform) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = object.get();
-    auto transform = std::make_unique<Transform>();
     transform->gameObject_ = raw;
     transform->awoken_ = true;
     raw->transform_ = transform.get();
@@ -214,6 +214,9 @@ void Runtime::MarkDestroying(GameObject* object) {
     }
     for (Transform* child : object->transform_->children_) {
         MarkDestroying(child->gameObject_);
+        // Queued on its own too: it goes even if it is moved out from under its parent
+        // before the frame ends.
+        destroyQueue_.emplace_back(child->gameObject_);
     }
 }
 
@@ -250,6 +253,9 @@ void Runtime::Finish(Component* component) {
     component->finished_ = true;
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    if (component->awakeQueued_) {
+        std::erase(pendingAwake_, component);  // a batch left open across the frame's end
+    }
     if (component->live_) {
         component->live_ = false;
         Safely([component] { component->OnDisable(); });
@@ -366,6 +372,11 @@ void Runtime::RunUpdates(bool late) {
 }
 
 void Runtime::Step(float unscaledDeltaTime) {
+    if (inStep_) {
+        Debug::LogError("Runtime::Step called from inside a frame; ignored");
+        return;
+    }
+    inStep_ = true;
     const float unscaled = unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
     ++frameCount_;
     unscaledDeltaTime_ = unscaled;
@@ -398,6 +409,7 @@ void Runtime::Step(float unscaledDeltaTime) {
     if (Application::isQuitRequested()) {
         Quit();
     }
+    inStep_ = false;
 }
 
 double Runtime::SecondsUntilNextWake() const {

@@ -45,6 +45,7 @@ class Runtime {
     static Runtime* Current();
 
     // Runs one frame with the given unscaled delta (seconds). See Engine.h for the order.
+    // A call from inside a frame is refused (logged).
     void Step(float unscaledDeltaTime);
 
     // Platform notifications, delivered to every component on an active object.
@@ -103,7 +104,8 @@ class Runtime {
     void EndCreationBatch();
 
     // --- used by the engine's own classes ---
-    GameObject* CreateObject(std::string name, Transform* parent);
+    GameObject* CreateObject(std::string name, Transform* parent,
+                             std::unique_ptr<Transform> transform);
     Component* AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
     void QueueDestroy(Object* object);
     void QueueDestroyAfter(Object* object, float delaySeconds);
@@ -144,6 +146,7 @@ class Runtime {
     std::function<void()> inputHook_;
     std::function<void()> drawHook_;
     bool inEndOfFrame_ = false;
+    bool inStep_ = false;
     bool quit_ = false;
 
     float deltaTime_ = 0.0f;

@@ -20,6 +20,7 @@ std::string Describe(const std::string& what, const std::filesystem::path& path,
 // A temporary name that no other writer in this process or another one picks at the same time.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `"." + string` at -O2.
     std::string name = ".";
     name += path.filename().string();
     name += ".tmp-";

@@ -28,6 +28,10 @@ class Transform : public Component {
     void SetPosition(Vector3 value);
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 value);
+    // Moves by `delta` in world space.
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    // Turns by `euler` degrees about the local axes.
+    void Rotate(Vector3 euler) { localEuler_ += euler; }
     // The product of the scales up to the root.
     Vector3 lossyScale() const;
 

@@ -122,6 +122,15 @@ TEST_F(LifecycleTest, DestroyingAParentEndsChildrenFirstAndKeepsPointersUntilThe
                                            "level.OnDestroy"));
     EXPECT_FALSE(carRef);
     EXPECT_EQ(runtime_.objectCount(), 0u);
+
+    // A child taken out from under a destroyed parent before the frame ends still goes.
+    parent = Engine::GameObject::Create("Level");
+    child = Engine::GameObject::Create("Car", parent->transform());
+    Engine::Ref<Engine::GameObject> moved = child;
+    Engine::Object::Destroy(parent);
+    child->transform()->SetParent(nullptr);
+    runtime_.Step(kFrame);
+    EXPECT_FALSE(moved);
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {

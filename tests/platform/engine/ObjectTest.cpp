@@ -95,6 +95,22 @@ TEST_F(ObjectTest, FindsObjectsAndComponentsByPathTypeAndHierarchy) {
               "    Button [(anonymous namespace)::SpecialMarker]\n");
 }
 
+// The interface toolkit gives its objects a transform of its own kind.
+class PanelTransform : public Engine::Transform {
+  public:
+    float width = 100.0f;
+};
+
+TEST_F(ObjectTest, ObjectsCanCarryADerivedTransform) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create<PanelTransform>("Panel", canvas->transform());
+    auto* rect = panel->GetComponent<PanelTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect, panel->transform());
+    EXPECT_EQ(panel->transform()->parent(), canvas->transform());
+    EXPECT_EQ(canvas->GetComponent<PanelTransform>(), nullptr);
+}
+
 TEST_F(ObjectTest, SiblingOrderCanBeChanged) {
     GameObject* parent = GameObject::Create("Stack");
     GameObject* a = GameObject::Create("A", parent->transform());

@@ -79,7 +79,7 @@ TEST(PrefabTest, EachCopyIsBuiltWholeUnderItsParentBeforeItWakes) {
     Engine::GameObject* holder = Engine::GameObject::Create("Holder");
     const Engine::Prefab prefab = Engine::Prefab::Find("Wheel_Prf");
     Wheel* first = prefab.Instantiate<Wheel>(holder->transform());
-    Wheel* second = prefab.Instantiate<Wheel>(holder->transform());
+    Wheel* second = Instantiate<Wheel>(prefab, holder->transform());  // as game code writes it
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->spokesSeenAtAwake, 3);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/Finance/FinanceData.h"
+#include "economy/Inventory/InventoryData.h"
+#include "economy/OfflineReward/OfflineRewardData.h"
+#include "economy/Profile/ProfileData.h"
+#include "economy/Skin/SkinData.h"
+#include "economy/SpinReward/SpinRewardData.h"
+#include "gameplay/GameplayData.h"
+#include "platform/engine/JsonFields.h"
+
+namespace MyManager::GameCore {
+
+// The one record of the player's progress and possessions ("GameCoreData.bin"). Only a
+// container: each sub-record belongs to one domain manager, which creates it when it is absent
+// and edits it in place; an absent sub-record is written as null.
+class GameCoreData {
+  public:
+    std::shared_ptr<Gameplay::GameplayData> _gameplayData;
+    std::shared_ptr<Profile::ProfileData> _profileData;
+    std::shared_ptr<Finance::FinanceData> _financeData;
+    std::shared_ptr<Inventory::InventoryData> _inventoryData;
+    std::shared_ptr<Skin::SkinData> _skinData;
+    std::shared_ptr<Reward::SpinReward::SpinRewardData> _spinRewardData;
+    std::shared_ptr<OfflineReward::OfflineRewardData> _offlineRewardData;
+
+    LOTRIX_RECORD_FIELDS(_gameplayData, _profileData, _financeData, _inventoryData, _skinData,
+                         _spinRewardData, _offlineRewardData)
+};
+
+}  // namespace MyManager::GameCore
