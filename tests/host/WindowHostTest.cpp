@@ -34,6 +34,9 @@ class Sleeper : public Engine::Component {
 
 TEST(WindowHostTest, IdleWindowSleepsUntilTheNextTimedWait) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Mesa's GL behind the offscreen driver leaves allocations in a library it unloads, which
+    // the leak checker cannot tell from ours; the host draws with cairo and needs no GL.
+    ::setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);
     EngineTest::TempFolder folder;
     Engine::Runtime runtime(Engine::RuntimeOptions{folder.path, false, false});
     Engine::WindowHost window;

@@ -10,6 +10,7 @@
 #include "platform/engine/FrameDemand.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Bitmap.h"
@@ -54,7 +55,8 @@ WindowHost::~WindowHost() {
     }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // The video system stays up until the process ends: shutting it down unloads the
+        // display drivers, and a host opens at most once per run.
     }
 }
 
@@ -246,7 +248,7 @@ void WindowHost::Run(Runtime& runtime, InputScriptPlayer& player, const HostOpti
     auto untilWake = [&](double now) { return runtime.SecondsUntilNextWake() - (now - last); };
     auto wantsFrame = [&](double now) {
         return needFrame_ || now < inputGraceUntil_ || Input::HasQueued() || !player.finished() ||
-               SceneRenderer::AnyAnimating() || untilWake(now) <= 0.0;
+               SceneRenderer::AnyAnimating() || Tween::IsAnyTweenRunning() || untilWake(now) <= 0.0;
     };
     while (!runtime.hasQuit() && !closed_) {
         SDL_Event event;
