@@ -6,6 +6,9 @@
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
+#include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameSetting/GameSettingDataManager.h"
+#include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -42,10 +45,10 @@ ManagerStep StepOf(std::string_view name) {
 // Managers that the game does not have yet have no way to reach them; RunManagerSteps skips
 // exactly those.
 const std::array<ManagerStep, 12> kStartOrder = {{
-    {"GameSettingDataManager", {}},
-    {"GameCoreDataManager", {}},
+    StepOf<GameSetting::GameSettingDataManager>("GameSettingDataManager"),
+    StepOf<GameCore::GameCoreDataManager>("GameCoreDataManager"),
     {"GameRemoteDataManager", {}},
-    {"GameSettingManager", {}},
+    StepOf<GameSetting::GameSettingManager>("GameSettingManager"),
     StepOf<GameCore::GameCoreManager>("GameCoreManager"),
     {"GameRemoteManager", {}},
     {"CloudServicesManager", {}},
@@ -250,7 +253,11 @@ void GameManager::SaveGameData() {
     if (!_isInitialized || _isQuitting) {
         return;
     }
-    // The settings, core and remote records are written here once their data managers exist.
+    if (GameSetting::GameSettingDataManager::IsInitialized()) {
+        GameSetting::GameSettingDataManager::Instance()->SaveData();
+    }
+    GameCore::GameCoreDataManager::SaveData_Handle();
+    // The remote record is written here once its data manager exists.
 }
 
 void GameManager::QuitGame() {
