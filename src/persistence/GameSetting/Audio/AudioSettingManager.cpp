@@ -4,6 +4,7 @@
 
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Debug.h"
+#include "presentation/Audio/AudioManager.h"
 
 namespace MyManager::GameSetting::Audio {
 
@@ -19,6 +20,14 @@ void AudioSettingManager::LateAwake() {
     _medium_audioConfiguration.sampleRate = deviceRate;
     _high_audioConfiguration.sampleRate = deviceRate;
     _isInitialized = false;
+    GameElement::Audio::AudioManager::SetSettingSource(&source_);
+    sourceRegistered_ = true;
+}
+
+AudioSettingManager::~AudioSettingManager() {
+    if (sourceRegistered_) {
+        GameElement::Audio::AudioManager::SetSettingSource(nullptr);
+    }
 }
 
 void AudioSettingManager::LateStart() {

@@ -5,6 +5,7 @@
 #include "core/Abstract/SingletonAbstract.h"
 #include "persistence/GameSetting/Audio/AudioConfiguration.h"
 #include "persistence/GameSetting/Audio/AudioSettingData.h"
+#include "persistence/GameSetting/Audio/AudioSettingSource.h"
 #include "platform/engine/AudioSettings.h"
 #include "platform/engine/Event.h"
 
@@ -45,6 +46,7 @@ class AudioSettingManager : public Abstract::SingletonAbstract<AudioSettingManag
     static void ChangeVolume_VoiceOutAudio(float volume);
 
     static bool IsInitialized();
+    ~AudioSettingManager() override;
     const std::shared_ptr<AudioSettingData>& LiveData() const { return _audioSettingData; }
     const Engine::AudioConfiguration& DefaultConfiguration() const {
         return _default_AudioConfiguration;
@@ -72,6 +74,9 @@ class AudioSettingManager : public Abstract::SingletonAbstract<AudioSettingManag
     Engine::AudioConfiguration _default_AudioConfiguration;
     std::shared_ptr<AudioSettingData> _audioSettingData;
     AppliedOutput lastApplied_;
+    // Registered with the audio manager while this is the registered manager.
+    AudioSettingSource source_;
+    bool sourceRegistered_ = false;
 };
 
 }  // namespace MyManager::GameSetting::Audio
