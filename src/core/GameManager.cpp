@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/CrashLog.h"
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
@@ -176,7 +177,7 @@ void GameManager::LoadManager() {
     }
     // The low-memory notice needs no answer from the game; the handler stays registered for
     // the engine to call.
-    Engine::Application::lowMemory() += [] {};
+    lowMemoryToken_ = Engine::Application::lowMemory().Subscribe([] {});
     _isEnable_Focus = true;
     _isInitialized = true;
 }
@@ -199,7 +200,7 @@ Engine::Routine GameManager::IEOpenURL(std::string url) {
     DisableFocus();
     co_await Engine::WaitForFrame{};
     if (auto error = Engine::Application::OpenURL(url)) {
-        Engine::Debug::LogError("OpenURL: " + *error);
+        CrashLog::LogCrash("OpenURL: " + *error);
     }
 }
 
