@@ -175,8 +175,8 @@ void GameManager::LoadManager() {
     if (!RunManagerSteps("LoadManager", StartOrder())) {
         return;
     }
-    // The low-memory notice needs no answer from the game; the handler stays registered for
-    // the engine to call.
+    // The low-memory notice needs no answer from the game; the handler stays registered while
+    // the game manager lives.
     lowMemoryToken_ = Engine::Application::lowMemory().Subscribe([] {});
     _isEnable_Focus = true;
     _isInitialized = true;
