@@ -9,11 +9,8 @@ namespace {
 // Managers named by the start sequences that the game does not have yet. Each entry goes when
 // its manager lands (and the sequence gets a way to reach it); when the game is complete the
 // list is empty and this file goes.
-constexpr std::array<std::string_view, 13> kNotYetBuilt = {
-    "GameSettingDataManager",
-    "GameCoreDataManager",
+constexpr std::array<std::string_view, 10> kNotYetBuilt = {
     "GameRemoteDataManager",
-    "GameSettingManager",
     "GameRemoteManager",
     "CloudServicesManager",
     "IAPManager",

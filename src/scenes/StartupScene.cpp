@@ -4,6 +4,11 @@
 #include "core/GameLoader.h"
 #include "core/GameManager.h"
 #include "core/Threading/ThreadingManager.h"
+#include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameSetting/Audio/AudioSettingManager.h"
+#include "persistence/GameSetting/GameSettingDataManager.h"
+#include "persistence/GameSetting/GameSettingManager.h"
+#include "persistence/GameSetting/Graphic/GraphicSettingManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -70,6 +75,19 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
 }
 
+void AddSaveDataManagers(Engine::GameObject* root) {
+    using namespace MyManager;
+    Engine::GameObject::Create("GameSettingDataManager", root->transform())
+        ->AddComponent<GameSetting::GameSettingDataManager>();
+    Engine::GameObject::Create("GameCoreDataManager", root->transform())
+        ->AddComponent<GameCore::GameCoreDataManager>();
+    Engine::GameObject* settings =
+        Engine::GameObject::Create("GameSettingManager", root->transform());
+    settings->AddComponent<GameSetting::GameSettingManager>();
+    settings->AddComponent<GameSetting::Graphic::GraphicSettingManager>();
+    settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
+}
+
 void BuildStartupScene(const StartupSettings& settings) {
     using namespace MyManager;
 
@@ -80,6 +98,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameManager->_isTestMode = settings.isTestMode;
     gameManager->_isRecordMode = settings.isRecordMode;
     root->AddComponent<Threading::ThreadingManager>();
+
+    AddSaveDataManagers(root);
 
     Engine::GameObject* core = Engine::GameObject::Create("GameCoreManager", root->transform());
     core->AddComponent<GameCore::GameCoreManager>();
