@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "scenes/ParkingLevelScene.h"
 
 namespace Scenes {
 
@@ -73,6 +74,15 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
+    if (settings.parkingLevel > 0) {
+        const int level = settings.parkingLevel;
+        Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
+                                       [level] { BuildParkingLevelScene(level); });
+    }
+}
+
+int FirstSceneIndex(const StartupSettings& settings) {
+    return settings.parkingLevel > 0 ? kParkingLevelSceneIndex : kStartupSceneIndex;
 }
 
 void AddSaveDataManagers(Engine::GameObject* root) {
