@@ -6,6 +6,7 @@
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
+#include "gameplay/GameplayManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -179,8 +180,10 @@ void GameManager::LoadManager() {
 }
 
 void GameManager::LoadGameplay() {
-    static const std::array<ManagerStep, 1> kGameplay = {{{"GameplayManager", {}}}};
-    RunManagerSteps("LoadGameplay", kGameplay);
+    auto* gameplay = GameCore::Gameplay::GameplayManager::Instance();
+    if (gameplay != nullptr && !gameplay->IsInitializing() && !gameplay->IsInitialized()) {
+        (void)gameplay->LateStart();
+    }
     EnableGC();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ManagerSteps.h"
+#include "economy/Finance/FinanceManager.h"
 
 namespace MyManager::GameCore {
 
@@ -10,7 +11,8 @@ void GameCoreManager::LateStart() {
     static const std::array<ManagerStep, 4> kEconomy = {{
         {"InventoryResourcesManager", {}},
         {"ProfileManager", {}},
-        {"FinanceManager", {}},
+        {"FinanceManager",
+         [] { return static_cast<Abstract::ManagerBase*>(Finance::FinanceManager::Instance()); }},
         {"InventoryManager", {}},
     }};
     if (!RunManagerSteps("GameCoreManager", kEconomy)) {
