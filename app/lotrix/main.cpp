@@ -1,8 +1,6 @@
-// Lotrix: boots the start-up scene and runs the frame loop.
+// Lotrix: boots the start-up scene and hands it to the window host (or the headless one).
 
-#include <charconv>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,82 +8,77 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/host/HostOptions.h"
+#include "platform/host/RunHost.h"
 #include "scenes/StartupScene.h"
 
 namespace {
 
-struct Options {
-    bool headless = true;
-    std::optional<long> frames;
-    Scenes::StartupSettings scene;
-};
-
 void PrintUsage() {
+    std::fputs("usage: lotrix [options]\n", stderr);
+    std::fputs(Engine::HostOptions::Usage().c_str(), stderr);
     std::fputs(
-        "usage: lotrix [--headless] [--frames N] [--data-dir DIR] [--no-debug] [--test-mode]\n"
-        "              [--record-mode]\n",
+        "  --no-debug          no diagnostic console output\n"
+        "  --test-mode         the game's test switches (no adverts, levels open)\n"
+        "  --record-mode       the game's recording switches\n",
         stderr);
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames") {
-            long frames = 0;
-            const char* text = i + 1 < argc ? argv[i + 1] : "";
-            const char* end = text + std::char_traits<char>::length(text);
-            auto [ptr, error] = std::from_chars(text, end, frames);
-            if (error != std::errc() || ptr != end || frames < 0) {
-                std::fprintf(stderr, "lotrix: --frames needs a whole number of frames, not '%s'\n",
-                             text);
-                return std::nullopt;
-            }
-            options.frames = frames;
-            ++i;
-        } else if (arg == "--data-dir") {
-            ++i;  // applied by the engine
-        } else if (arg.starts_with("--data-dir=")) {
-        } else if (arg == "--no-debug") {
-            options.scene.isEnableDebug = false;
+// The game's own options, from what the host left over; false for one it does not know.
+bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSettings& scene) {
+    for (const std::string& arg : options.gameArguments) {
+        if (arg == "--no-debug") {
+            scene.isEnableDebug = false;
         } else if (arg == "--test-mode") {
-            options.scene.isTestMode = true;
+            scene.isTestMode = true;
         } else if (arg == "--record-mode") {
-            options.scene.isRecordMode = true;
-        } else if (arg == "--help" || arg == "-h") {
-            PrintUsage();
-            std::exit(0);
+            scene.isRecordMode = true;
         } else {
-            std::fprintf(stderr, "lotrix: unknown option '%s'\n", argv[i]);
-            PrintUsage();
-            return std::nullopt;
+            std::fprintf(stderr, "lotrix: unknown option '%s'\n", arg.c_str());
+            return false;
         }
     }
-    return options;
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> options = ParseOptions(argc, argv);
-    if (!options || !Engine::Application::ApplyCommandLine(argc, argv)) {
+    std::string error;
+    std::optional<Engine::HostOptions> options = Engine::HostOptions::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "lotrix: %s\n", error.c_str());
+        PrintUsage();
         return 2;
+    }
+    if (options->help) {
+        PrintUsage();
+        return 0;
+    }
+    Scenes::StartupSettings scene;
+    if (!ApplyGameArguments(*options, scene)) {
+        PrintUsage();
+        return 2;
+    }
+    if (!options->dataDir.empty()) {
+        Engine::Application::SetPersistentDataPath(options->dataDir);
     }
 
     Engine::Runtime runtime;
-    Scenes::RegisterScenes(options->scene);
-    Engine::Debug::Log("Lotrix " + Engine::Application::version() +
-                       ": no window host in this build, running headless (data in " +
+    Scenes::RegisterScenes(scene);
+    Engine::Debug::Log("Lotrix " + Engine::Application::version() + " (data in " +
                        Engine::Application::persistentDataPath().string() + ")");
     Engine::SceneManager::LoadScene(Scenes::kStartupSceneIndex);
+    return Engine::RunHost(*options, runtime);
+}
 
-    constexpr float kStep = 1.0f / 60.0f;
-    long frame = 0;
-    while (!runtime.hasQuit() && (!options->frames || frame < *options->frames)) {
-        runtime.Step(kStep);
-        ++frame;
-    }
-    return 0;
+// fontconfig, Pango and GLib keep process-wide caches alive until exit by design; a sanitised
+// build should not report them as the game's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libpango\n"
+           "leak:libglib\n"
+           "leak:libgobject\n"
+           "leak:libharfbuzz\n"
+           "leak:librsvg\n";
 }

@@ -9,8 +9,63 @@
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
 
 namespace Scenes {
+
+namespace {
+// The loading screen's look: the game's name over the lot's blue, the loader's status and a
+// progress bar. It follows the loader's display values and goes when loading is complete.
+void BuildLoadingScreen(MyManager::GameLoader* loader) {
+    using namespace Engine::UI;
+    Canvas* canvas = WidgetFactory::CreateCanvas("LoadingCanvas", 100);
+    canvas->transform()->SetParent(loader->transform(), false);
+    Engine::Transform* root = canvas->transform();
+
+    Image* background = WidgetFactory::CreateImage(root, "Background", {0, 0});
+    background->color = Engine::Color{0.16f, 0.43f, 0.78f, 1.0f};
+    background->GetComponent<RectTransform>()->Stretch();
+
+    Text* title = WidgetFactory::CreateText(root, "Title_TMP", "Lotrix", {900, 260}, 180.0f);
+    title->font = Engine::Render::FontRole::Title;
+    title->bold = true;
+    title->color = Engine::Color::white();
+    title->outlineWidth = 8.0f;
+    title->outlineColor = Engine::Color{0.07f, 0.2f, 0.42f, 1.0f};
+    title->GetComponent<RectTransform>()->anchoredPosition = {0, 280};
+
+    Text* status = WidgetFactory::CreateText(root, "Status_TMP", "", {900, 80}, 46.0f);
+    status->color = Engine::Color{0.92f, 0.96f, 1.0f, 1.0f};
+    status->GetComponent<RectTransform>()->anchoredPosition = {0, -520};
+
+    Image* track = WidgetFactory::CreateImage(root, "Progress_Bg", {760, 44},
+                                              Engine::Color{0.07f, 0.2f, 0.42f, 0.6f}, "", 22.0f);
+    track->GetComponent<RectTransform>()->anchoredPosition = {0, -620};
+    Image* fill = WidgetFactory::CreateImage(track->transform(), "Progress_Img", {0, 0},
+                                             Engine::Color{1.0f, 0.82f, 0.25f, 1.0f}, "", 22.0f);
+    fill->GetComponent<RectTransform>()->Stretch(4, 4, 4, 4);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    Text* percent = WidgetFactory::CreateText(root, "Progress_TMP", "", {400, 60}, 36.0f);
+    percent->color = Engine::Color::white();
+    percent->GetComponent<RectTransform>()->anchoredPosition = {0, -690};
+
+    Engine::GameObject* screen = canvas->gameObject();
+    loader->OnDisplayChanged() += [loader, status, fill, percent, screen] {
+        status->SetText(loader->LoadingStatus());
+        fill->SetFillAmount(loader->LoadingProgress());
+        percent->SetText(loader->LoadingProgressText());
+        if (loader->LoadingProgress() >= 1.0f) {
+            screen->SetActive(false);
+        }
+    };
+}
+}  // namespace
 
 void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
@@ -57,6 +112,11 @@ void BuildStartupScene(const StartupSettings& settings) {
         }
     };
     gameManager->_gameLoader = loader;
+    BuildLoadingScreen(loader);
+
+    // Pointer routing for every interface, kept across scene switches.
+    Engine::GameObject* events = Engine::UI::WidgetFactory::EnsureEventSystem();
+    Engine::Object::DontDestroyOnLoad(events);
 }
 
 void BuildMainScene() {

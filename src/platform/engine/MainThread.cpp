@@ -43,6 +43,11 @@ void MainThread::MarkCurrentThreadAsMain() {
     mainThreadId = std::this_thread::get_id();
 }
 
+bool MainThread::HasPending() {
+    std::lock_guard lock(queueMutex);
+    return !queue.empty();
+}
+
 void MainThread::Drain() {
     for (;;) {
         std::function<void()> action;

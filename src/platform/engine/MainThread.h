@@ -18,6 +18,8 @@ class MainThread {
     // Called by the runtime.
     static void MarkCurrentThreadAsMain();
     static void Drain();
+    // Whether actions wait for the next Drain (the window host wakes for them).
+    static bool HasPending();
     static void Clear();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/Debug.h"
 
@@ -50,6 +51,27 @@ size_t RoutineScheduler::runningCount() const {
     return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const auto& slot) {
         return !slot->stopped && !slot->routine.done();
     }));
+}
+
+double RoutineScheduler::SecondsUntilReady(const Clock& clock, double timeScale) const {
+    using Kind = RoutineWait::Kind;
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& slot : slots_) {
+        if (slot->stopped || slot->routine.done()) {
+            continue;
+        }
+        const RoutineWait& wait = slot->routine.Leaf()->wait;
+        if (wait.kind == Kind::Seconds) {
+            if (timeScale > 0.0) {
+                soonest = std::min(soonest, std::max(0.0, (wait.until - clock.time) / timeScale));
+            }
+        } else if (wait.kind == Kind::Realtime) {
+            soonest = std::min(soonest, std::max(0.0, wait.until - clock.realtime));
+        } else {
+            return 0.0;
+        }
+    }
+    return soonest;
 }
 
 bool RoutineScheduler::IsReady(Slot& slot, const RoutineWait& wait, const Clock& clock,

@@ -34,6 +34,10 @@ class RoutineScheduler {
     void StopAllOf(const Component* owner);
     bool IsRunning(Coroutine handle) const;
     size_t runningCount() const;
+    // Real seconds until some routine can resume: 0 when one waits for a frame, a condition or
+    // a task (they are checked every frame), infinity when none runs. Scaled waits count at
+    // `timeScale` (never, when it is 0).
+    double SecondsUntilReady(const Clock& clock, double timeScale) const;
 
     // Resumes every routine that was waiting before this call and whose wait is over. The
     // end-of-frame step resumes only EndOfFrame waits; the routine step resumes all others.

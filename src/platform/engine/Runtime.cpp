@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Physics2D.h"
@@ -409,6 +410,20 @@ void Runtime::Step(float unscaledDeltaTime) {
         Quit();
     }
     inStep_ = false;
+}
+
+double Runtime::SecondsUntilNextWake() const {
+    if (MainThread::HasPending() || SceneManager::HasPendingWork() || !pendingAwake_.empty()) {
+        return 0.0;
+    }
+    double soonest = std::min(routines_.SecondsUntilReady(Clock(), timeScale_),
+                              FrameDemand::SecondsUntilNeeded(realtimeSinceStartup()));
+    for (const auto& [object, due] : timedDestroys_) {
+        if (timeScale_ > 0.0f) {
+            soonest = std::min(soonest, std::max(0.0, (due - time_) / timeScale_));
+        }
+    }
+    return soonest;
 }
 
 template <class Call>

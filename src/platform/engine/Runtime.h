@@ -61,6 +61,12 @@ class Runtime {
     // Moves the test clock on without running a frame (ignored with the system clock).
     void AdvanceRealtime(double seconds);
 
+    // Real seconds until the world needs another frame by itself (without input): 0 when a
+    // routine waits for a frame or a condition, a posted action or a scene load waits, or
+    // something asked with FrameDemand; the time of the next timed wait or destroy; infinity
+    // when the game is idle. The window host sleeps that long.
+    double SecondsUntilNextWake() const;
+
     // Slots the platform layer fills: reading input at the start of a frame, and drawing
     // after LateUpdate.
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }

@@ -124,6 +124,10 @@ void SceneManager::ResetPending() {
     active = Scene{};
 }
 
+bool SceneManager::HasPendingWork() {
+    return pendingSwitch.has_value() || !pendingAsync.empty();
+}
+
 void SceneManager::ProcessFrameEnd() {
     if (pendingSwitch) {
         const int index = *pendingSwitch;

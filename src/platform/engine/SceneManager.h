@@ -43,6 +43,8 @@ class SceneManager {
     // Called by the runtime: at its start, and at the end of every frame.
     static void ResetPending();
     static void ProcessFrameEnd();
+    // Whether a switch or a background load waits for coming frames.
+    static bool HasPendingWork();
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "rules/parking/CompactBoard.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Gameplays::Lotrix {
@@ -25,6 +26,7 @@ bool CompactBoard::Prepare(const Map& map) {
     height_ = map.height;
     templateCars_ = MakeCars(cars);
     startKey_ = 0;
+    // Reach tables depend only on length and line size; they stay for the next board.
     int usedBits = 0;
     for (int i = 0; i < carCount_; ++i) {
         const Car& car = cars[static_cast<std::size_t>(i)];
@@ -52,7 +54,27 @@ bool CompactBoard::Prepare(const Map& map) {
                 }
             }
             cells_[i][p] = cells;
+            uint64_t transposed = 0;
+            for (int k = 0; k < car.length; ++k) {
+                const int column = horizontal_[i] ? p + k : car.column;
+                const int row = horizontal_[i] ? car.row : p + k;
+                if (column < width_ && row < height_) {
+                    transposed |= uint64_t{1} << (column * height_ + row);
+                }
+            }
+            cellsT_[i][p] = transposed;
         }
+        for (int from = 0; from <= maxPosition_[i]; ++from) {
+            uint64_t cells = 0;
+            for (int to = from; to <= maxPosition_[i]; ++to) {
+                cells |= cells_[i][to];
+                swept_[i][from][to] = cells;
+            }
+        }
+        lineCells_[i] = swept_[i][0][maxPosition_[i]];
+        lineShift_[i] = horizontal_[i] ? car.row * width_ : car.column * height_;
+        lineMask_[i] = (uint64_t{1} << axis) - 1;
+        reachTable_[i] = ReachTableFor(car.length, axis);
         startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << shift_[i];
     }
     for (int p = 0; p <= maxPosition_[0]; ++p) {
@@ -67,6 +89,42 @@ bool CompactBoard::Prepare(const Map& map) {
         exitPath_[p] = path;
     }
     return true;
+}
+
+int CompactBoard::ReachTableFor(int length, int axis) {
+    for (std::size_t k = 0; k < reachKinds_.size(); ++k) {
+        if (reachKinds_[k] == std::make_pair(length, axis)) {
+            return static_cast<int>(k);
+        }
+    }
+    // Cars slide within 0 .. axis - length; a run stops at the first blocked cell.
+    std::vector<uint16_t> table(static_cast<std::size_t>(kMaxPositions) * 256, 0);
+    const int highest = axis - length;
+    for (int p = 0; p <= std::max(highest, 0); ++p) {
+        for (int line = 0; line < (1 << axis); ++line) {
+            int low = p;
+            while (low > 0 && (line & (1 << (low - 1))) == 0) {
+                --low;
+            }
+            int high = p;
+            while (high < highest && (line & (1 << (high + length))) == 0) {
+                ++high;
+            }
+            table[static_cast<std::size_t>(p) * 256 + static_cast<std::size_t>(line)] =
+                static_cast<uint16_t>(low | (high << 8));
+        }
+    }
+    reach_.push_back(std::move(table));
+    reachKinds_.emplace_back(length, axis);
+    return static_cast<int>(reach_.size()) - 1;
+}
+
+uint64_t CompactBoard::TransposedOccupancy(uint64_t key) const {
+    uint64_t occupancy = 0;
+    for (int i = 0; i < carCount_; ++i) {
+        occupancy |= cellsT_[i][Position(key, i)];
+    }
+    return occupancy;
 }
 
 uint64_t CompactBoard::Occupancy(uint64_t key) const {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "rules/parking/Map.h"
 
@@ -44,6 +46,23 @@ class CompactBoard {
     bool IsWinnable(uint64_t key, uint64_t occupancy) const {
         return (occupancy & exitPath_[Position(key, 0)]) == 0;
     }
+    // The same cells, transposed: bit column * height + row, so that a vertical car's column
+    // is one run of bits as a horizontal car's row is.
+    uint64_t TransposedCellsOf(int i, int p) const { return cellsT_[i][p]; }
+    uint64_t TransposedOccupancy(uint64_t key) const;
+    // The lowest and highest sliding coordinate car `i` at `p` can reach, given the cells of
+    // the other cars (plain and transposed), packed as low | high << 8. The slide into the exit
+    // is left out: it is only open on a winnable board.
+    int Reach(int i, int p, uint64_t others, uint64_t othersT) const {
+        const uint64_t line = ((horizontal_[i] ? others : othersT) >> lineShift_[i]) & lineMask_[i];
+        return reach_[reachTable_[i]][static_cast<std::size_t>(p) * 256 + line];
+    }
+    // Every cell car `i` covers while sliding between coordinates `from` and `to`.
+    uint64_t SweptCells(int i, int from, int to) const {
+        return from < to ? swept_[i][from][to] : swept_[i][to][from];
+    }
+    // Cells of the whole line car `i` slides along.
+    uint64_t LineCells(int i) const { return lineCells_[i]; }
     bool IsHorizontal(int i) const { return horizontal_[i]; }
     // Highest sliding coordinate car `i` may take (the exit position for the player's car).
     int MaxPosition(int i) const { return maxPosition_[i]; }
@@ -64,6 +83,8 @@ class CompactBoard {
     int MovedCar(uint64_t before, uint64_t after) const;
 
   private:
+    int ReachTableFor(int length, int axis);
+
     int carCount_ = 0;
     int32_t width_ = 0;
     int32_t height_ = 0;
@@ -74,6 +95,16 @@ class CompactBoard {
     std::array<int, kMaxCars> maxPosition_{};
     std::array<bool, kMaxCars> horizontal_{};
     std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cells_{};
+    std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cellsT_{};
+    std::array<std::array<std::array<uint64_t, kMaxPositions>, kMaxPositions>, kMaxCars> swept_{};
+    std::array<uint64_t, kMaxCars> lineCells_{};
+    std::array<int, kMaxCars> lineShift_{};
+    std::array<uint64_t, kMaxCars> lineMask_{};
+    std::array<int, kMaxCars> reachTable_{};
+    // One table per (length, line size): for each position and each set of blocked line
+    // cells, the reach of a car there.
+    std::vector<std::vector<uint16_t>> reach_;
+    std::vector<std::pair<int, int>> reachKinds_;
     // Cells that must be empty for the player's car at p to drive out; all bits on the edge
     // column and at the exit, where it cannot.
     std::array<uint64_t, kMaxPositions> exitPath_{};

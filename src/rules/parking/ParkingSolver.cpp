@@ -62,46 +62,60 @@ int64_t ParkingSolver::Search() {
     const uint64_t start = board_.StartKey();
     const uint64_t startCells = board_.Occupancy(start);
     Insert(start);
-    nodes_.push_back({start, startCells, 0, -1});
+    nodes_.push_back({start, startCells, board_.TransposedOccupancy(start), 0, -1, 0});
     if (board_.IsWinnable(start, startCells)) {
         return 0;
     }
     const int carCount = board_.CarCount();
     // The successors of one board, in the generator's order, before they are looked up.
     constexpr int kMaxSuccessors = CompactBoard::kMaxCars * CompactBoard::kMaxPositions;
-    uint64_t next[kMaxSuccessors];
-    uint64_t nextCells[kMaxSuccessors];
-    int32_t nextCar[kMaxSuccessors];
+    Node next[kMaxSuccessors];
 
     // The queue is the list of boards in the order they were found. The first winnable board
     // found is the first the plain search dequeues among those that can drive out, and its
     // first successor (the player's car all the way right) is the goal the plain search
-    // returns, so the search stops as soon as it finds one.
+    // returns, so the search stops as soon as it finds one. A board being expanded is never
+    // winnable, so its slides never include the one into the exit.
+    //
+    // Two kinds of successors are known to be found already and are not looked up:
+    // - slides of the car that just moved: the parent found every one of them;
+    // - slides of a car with a lower index than the one that just moved, when the two slides
+    //   stay clear of each other: the parent made that slide first (lower cars come first in
+    //   the generator), so the board it made is ahead in the queue and found this one already.
     for (std::size_t head = 0; head < nodes_.size(); ++head) {
         const Node node = nodes_[head];
         int count = 0;
+        const int moved = node.movedCar;
+        const uint64_t lastSwept =
+            moved < 0 ? 0
+                      : board_.SweptCells(moved, node.movedFrom, board_.Position(node.key, moved));
         for (int i = 0; i < carCount; ++i) {
-            // The slides of the car that just moved all lead to boards its parent found.
-            if (i == node.movedCar || board_.MaxPosition(i) == 0) {
+            if (i == moved || board_.MaxPosition(i) == 0) {
+                continue;
+            }
+            const bool earlier = i < moved;
+            if (earlier && (board_.LineCells(i) & lastSwept) == 0) {
                 continue;
             }
             const int p = board_.Position(node.key, i);
-            const uint64_t own = board_.CellsOf(i, p);
-            const uint64_t others = node.cells & ~own;
-            int low = p;
-            while (low > 0 && (board_.CellsOf(i, low - 1) & others) == 0) {
-                --low;
-            }
-            int high = p;
-            const int top = (i == 0 && board_.OnEdgeColumn(p)) ? p : board_.MaxPosition(i);
-            while (high < top && (board_.CellsOf(i, high + 1) & others) == 0) {
-                ++high;
+            const uint64_t others = node.cells & ~board_.CellsOf(i, p);
+            const uint64_t othersT = node.cellsT & ~board_.TransposedCellsOf(i, p);
+            const int reach = board_.Reach(i, p, others, othersT);
+            const int low = reach & 0xFF;
+            const int high = reach >> 8;
+            if (low == high) {
+                continue;
             }
             const auto add = [&](int q) {
-                next[count] = board_.Moved(node.key, i, p, q);
-                nextCells[count] = others | board_.CellsOf(i, q);
-                nextCar[count] = i;
-                ++count;
+                if (earlier && (board_.SweptCells(i, p, q) & lastSwept) == 0) {
+                    return;
+                }
+                next[count++] = {board_.Moved(node.key, i, p, q),
+                                 others | board_.CellsOf(i, q),
+                                 othersT | board_.TransposedCellsOf(i, q),
+                                 static_cast<uint32_t>(head),
+                                 static_cast<int16_t>(i),
+                                 static_cast<int16_t>(p)};
             };
             // Horizontal: right then left; vertical: up then down; the farther slide first.
             if (board_.IsHorizontal(i)) {
@@ -124,14 +138,14 @@ int64_t ParkingSolver::Search() {
             Grow();
         }
         for (int j = 0; j < count; ++j) {
-            __builtin_prefetch(&table_[Spread(next[j]) >> tableShift_]);
+            __builtin_prefetch(&table_[Spread(next[j].key) >> tableShift_]);
         }
         for (int j = 0; j < count; ++j) {
-            if (!Insert(next[j])) {
+            if (!Insert(next[j].key)) {
                 continue;
             }
-            nodes_.push_back({next[j], nextCells[j], static_cast<uint32_t>(head), nextCar[j]});
-            if (board_.IsWinnable(next[j], nextCells[j])) {
+            nodes_.push_back(next[j]);
+            if (board_.IsWinnable(next[j].key, next[j].cells)) {
                 return static_cast<int64_t>(nodes_.size()) - 1;
             }
         }

@@ -46,8 +46,10 @@ class ParkingSolver {
     struct Node {
         uint64_t key;
         uint64_t cells;
+        uint64_t cellsT;
         uint32_t parent;
-        int32_t movedCar;
+        int16_t movedCar;   // -1 for the start board
+        int16_t movedFrom;  // the moved car's coordinate on the parent board
     };
 
     CompactBoard board_;

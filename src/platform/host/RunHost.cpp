@@ -1,0 +1,113 @@
+#include "platform/host/RunHost.h"
+
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/FrameDemand.h"
+#include "platform/engine/Runtime.h"
+#include "platform/host/FrameCapture.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/InputScriptPlayer.h"
+#include "platform/host/SceneDump.h"
+#include "platform/host/WindowHost.h"
+#include "platform/input/Input.h"
+
+namespace Engine {
+
+namespace {
+struct Captures {
+    std::vector<ScriptEvent> due;
+    bool failed = false;
+
+    void Take(const ScriptEvent& event, int width, int height) {
+        const WriteError error = event.kind == ScriptEvent::Kind::Screenshot
+                                     ? FrameCapture::WritePng(event.argument, width, height)
+                                     : SceneDump::Write(event.argument);
+        if (error) {
+            Debug::LogError("input line " + std::to_string(event.line) + ": " + *error);
+            failed = true;
+        }
+    }
+    void TakeDue(int width, int height) {
+        for (const ScriptEvent& event : due) {
+            Take(event, width, height);
+        }
+        due.clear();
+    }
+};
+
+bool WriteFinal(const HostOptions& options, int width, int height) {
+    bool ok = true;
+    if (!options.screenshot.empty()) {
+        if (WriteError error = FrameCapture::WritePng(options.screenshot, width, height)) {
+            Debug::LogError("screenshot not written: " + *error);
+            ok = false;
+        }
+    }
+    if (!options.dumpScene.empty()) {
+        if (WriteError error = SceneDump::Write(options.dumpScene)) {
+            Debug::LogError("scene dump not written: " + *error);
+            ok = false;
+        }
+    }
+    return ok;
+}
+}  // namespace
+
+int RunHost(const HostOptions& options, Runtime& runtime) {
+    InputScriptPlayer player;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        std::optional<InputScript> script = InputScript::Load(options.inputFile, error);
+        if (!script) {
+            Debug::LogError(error);
+            return 2;
+        }
+        player = InputScriptPlayer(std::move(*script));
+    }
+    Input::Reset();
+    FrameDemand::Reset();
+    Captures captures;
+    runtime.SetInputHook([&] {
+        std::vector<ScriptEvent> due = player.Advance(runtime.unscaledTime());
+        captures.due.insert(captures.due.end(), due.begin(), due.end());
+        Input::BeginFrame();
+    });
+
+    bool headless = options.headless;
+    WindowHost window;
+    if (!headless) {
+        std::string why;
+        if (!window.Open(options, why)) {
+            Debug::Log("No window: " + why + "; running headless");
+            headless = true;
+        }
+    }
+
+    int width = options.windowWidth;
+    int height = options.windowHeight;
+    if (headless) {
+        HeadlessHost host(runtime);
+        host.SetAfterFrame([&](int64_t) {
+            FrameDemand::Consume(runtime.realtimeSinceStartup());
+            captures.TakeDue(width, height);
+        });
+        if (options.frames) {
+            host.RunFrames(static_cast<int>(std::min<long>(*options.frames, 1L << 30)));
+        } else {
+            while (host.RunFrames(1) == 1) {
+            }
+        }
+    } else {
+        window.Run(runtime, player, options, [&](double) {
+            captures.TakeDue(window.drawableWidth(), window.drawableHeight());
+        });
+        width = window.drawableWidth();
+        height = window.drawableHeight();
+    }
+    const bool written = WriteFinal(options, width, height);
+    runtime.SetInputHook({});
+    return written && !captures.failed ? 0 : 1;
+}
+
+}  // namespace Engine
