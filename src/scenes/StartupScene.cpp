@@ -4,11 +4,14 @@
 #include "core/GameLoader.h"
 #include "core/GameManager.h"
 #include "core/Threading/ThreadingManager.h"
+#include "economy/Finance/FinanceManager.h"
+#include "gameplay/GameplayManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
 #include "persistence/GameSetting/Graphic/GraphicSettingManager.h"
+#include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
@@ -113,6 +116,13 @@ void BuildStartupScene(const StartupSettings& settings) {
 
     Engine::GameObject* core = Engine::GameObject::Create("GameCoreManager", root->transform());
     core->AddComponent<GameCore::GameCoreManager>();
+    Engine::GameObject::Create("FinanceManager", core->transform())
+        ->AddComponent<GameCore::Finance::FinanceManager>();
+    Engine::GameObject::Create("GameTimeManager", root->transform())
+        ->AddComponent<GameCore::GameTime::GameTimeManager>();
+    // The mode controllers join the gameplay manager's list as the modes land.
+    Engine::GameObject::Create("GameplayManager", root->transform())
+        ->AddComponent<GameCore::Gameplay::GameplayManager>();
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
