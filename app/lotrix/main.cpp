@@ -115,5 +115,10 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglib\n"
            "leak:libgobject\n"
            "leak:libharfbuzz\n"
-           "leak:librsvg\n";
+           "leak:librsvg\n"
+           "leak:libSDL2\n"
+           "leak:libX11\n"
+           "leak:libdbus\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n";
 }

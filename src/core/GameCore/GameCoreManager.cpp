@@ -3,6 +3,8 @@
 #include <array>
 
 #include "core/ManagerSteps.h"
+#include "economy/Finance/FinanceManager.h"
+#include "persistence/GameCore/GameCoreDataManager.h"
 
 namespace MyManager::GameCore {
 
@@ -10,13 +12,15 @@ void GameCoreManager::LateStart() {
     static const std::array<ManagerStep, 4> kEconomy = {{
         {"InventoryResourcesManager", {}},
         {"ProfileManager", {}},
-        {"FinanceManager", {}},
+        {"FinanceManager",
+         [] { return static_cast<Abstract::ManagerBase*>(Finance::FinanceManager::Instance()); }},
         {"InventoryManager", {}},
     }};
     if (!RunManagerSteps("GameCoreManager", kEconomy)) {
         return;
     }
-    // The core data manager's saving event gets its (empty) handler here once it exists.
+    // Nothing to add to the core record before it is written, for now.
+    savingToken_ = GameCoreDataManager::OnSaving.Subscribe([] {});
     _isInitialized = true;
 }
 
