@@ -6,7 +6,6 @@
 #include "modes/parking/LevelMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
 #include "platform/scene2d/SpriteRenderer.h"
@@ -30,19 +29,6 @@ using Gameplays::Lotrix::GameplayController_Lotrix;
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 constexpr int kSampleRate = 48000;
-
-// Feeds the touch recogniser with the frame's pointer changes, so the level hears swipes and
-// touch-ups. (The host's input step does not feed it; when it does, this goes.)
-class GestureFeed : public Engine::Component {
-  public:
-    std::string TypeName() const override { return "GestureFeed"; }
-
-  protected:
-    void OnDisable() override { Engine::GestureRecognizer::Main().Cancel(); }
-    void Update() override {
-        Engine::GestureRecognizer::Main().Feed(Engine::Input::pointerEvents());
-    }
-};
 
 // Z takes back a move and H plays the automatic hint, for the level in play.
 class ParkingKeys : public Engine::Component {
@@ -172,7 +158,6 @@ void BuildParkingLevelScene(int levelNumber) {
 
     Engine::GameObject* listener = Engine::GameObject::Create("MyMouseListener");
     listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>()->SetMainCam(camera);
-    listener->AddComponent<GestureFeed>();
     listener->AddComponent<ParkingKeys>();
 
     Engine::GameObject* audio = Engine::GameObject::Create("AudioManager");

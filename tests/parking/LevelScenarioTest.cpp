@@ -46,7 +46,11 @@ class LevelScenario : public ::testing::Test {
         Engine::Input::Reset();
         // A fresh data folder, read at start as the game reads it.
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
-        runtime->SetInputHook([] { Engine::Input::BeginFrame(); });
+        // The host's input step: the frame's pointer changes, and the touch recogniser fed.
+        runtime->SetInputHook([] {
+            Engine::Input::BeginFrame();
+            Engine::GestureRecognizer::Main().Feed(Engine::Input::pointerEvents());
+        });
         Scenes::StartupSettings settings;
         settings.parkingLevel = levelNumber;
         Scenes::RegisterScenes(settings);
