@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "economy/Finance/FinanceManager.h"
+#include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
@@ -106,39 +110,64 @@ void BuildControls(GameplayController_Lotrix* controller) {
         }
     };
     controller->playScreenRefreshed.Raise();
-    controller->gameWon += [controller, win](const GameplayController_Lotrix::EndGameResult& r) {
+    controller->gameWon += [controller, win] {
+        const auto result = controller->EndGameResultAbstract();
+        const auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance();
+        if (result == nullptr) {
+            return;
+        }
         std::string stars;
         for (int i = 0; i < 3; ++i) {
-            stars += i < r.star ? "\u2605" : "\u2606";
+            stars += i < result->_star ? "\u2605" : "\u2606";
         }
-        win->SetText("Level complete!  " + stars + "  +" +
-                     std::to_string(controller->CoinPerGame()) + " coins");
+        const int coins = finance ? static_cast<int>(finance->CoinPerGame()) : 0;
+        win->SetText("Level complete!  " + stars + "  +" + std::to_string(coins) + " coins");
     };
     controller->messageShown += [win](const std::string& text) { win->SetText(text); };
 }
 
-// Opens the level once the scene's objects are awake (the controller is registered by then),
-// fits the camera to the lot and lays out the controls.
+// Once the game has started, has the gameplay manager create the level and start it, fits the
+// camera to the lot and lays out the controls.
 class ParkingLevelOpener : public Engine::Component {
   public:
     int levelNumber = 1;
     Engine::Camera* camera = nullptr;
     Engine::SpriteRenderer* backdrop = nullptr;
+    Engine::Transform* levels = nullptr;
 
     std::string TypeName() const override { return "ParkingLevelOpener"; }
 
   protected:
-    void Start() override {
-        auto* controller = GetComponent<GameplayController_Lotrix>();
-        if (controller == nullptr || !controller->CreateLevel(levelNumber - 1)) {
+    void Update() override {
+        using MyManager::GameCore::Gameplay::GameplayManager;
+        using MyManager::GameCore::Gameplay::GameplayType;
+        GameplayManager* manager = GameplayManager::Instance();
+        auto* controller = GameplayController_Lotrix::Instance();
+        // The loading screen switches to this scene twice (at once, then after its background
+        // load); the level opens in the scene that stays.
+        if (opened_ || manager == nullptr || controller == nullptr || !manager->IsInitialized() ||
+            Engine::SceneManager::HasPendingWork()) {
+            return;
+        }
+        opened_ = true;
+        controller->_levelMapClone_Parent = levels;
+        manager->SetGameplayType(GameplayType::Lotrix);
+        manager->UpdateController();
+        if (!manager->CreateLevel(GameplayType::Lotrix, levelNumber - 1) ||
+            controller->LevelMap() == nullptr) {
+            Engine::Debug::LogError("Parking level " + std::to_string(levelNumber) +
+                                    " could not be opened");
             return;
         }
         camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
         backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
                           camera->orthographicSize * 2.0f};
-        controller->StartLevel(true);
+        manager->StartLevel(true);
         BuildControls(controller);
     }
+
+  private:
+    bool opened_ = false;
 };
 
 }  // namespace
@@ -160,23 +189,26 @@ void BuildParkingLevelScene(int levelNumber) {
     listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>()->SetMainCam(camera);
     listener->AddComponent<ParkingKeys>();
 
-    Engine::GameObject* audio = Engine::GameObject::Create("AudioManager");
-    // No game manager starts the audio in this scene; the level does.
-    audio->AddComponent<MyManager::GameElement::Audio::AudioManager>()->LateStart();
+    // The game's sounds (it starts itself, the game manager being there).
+    Engine::GameObject::Create("AudioManager")
+        ->AddComponent<MyManager::GameElement::Audio::AudioManager>();
 
-    Engine::GameObject* mode = Engine::GameObject::Create("GameplayController_Lotrix");
-    auto* controller = mode->AddComponent<GameplayController_Lotrix>();
+    Engine::GameObject* levels = Engine::GameObject::Create("Levels");
+    auto* opener = listener->AddComponent<ParkingLevelOpener>();
+    opener->levels = levels->transform();
+    opener->levelNumber = levelNumber;
+    opener->camera = camera;
+    opener->backdrop = backdrop;
+}
+
+GameplayController_Lotrix* AddParkingController(Engine::Transform* parent) {
+    auto* controller = Engine::GameObject::Create("GameplayController_Lotrix", parent)
+                           ->AddComponent<GameplayController_Lotrix>();
     controller->car2s = {"car_2_a",    "car_2_b",     "car_2_c",
                          "car_2_blue", "car_2_green", "car_2_yellow"};
     controller->car3s = {"truck_3_a", "truck_3_b", "truck_3_orange", "truck_3_purple"};
     controller->_audioAsset = MyManager::GameElement::Audio::AudioAsset::GameSounds(kSampleRate);
-    Engine::GameObject* levels = Engine::GameObject::Create("Levels");
-    controller->levelMapClone_Parent = levels->transform();
-
-    auto* opener = mode->AddComponent<ParkingLevelOpener>();
-    opener->levelNumber = levelNumber;
-    opener->camera = camera;
-    opener->backdrop = backdrop;
+    return controller;
 }
 
 }  // namespace Scenes

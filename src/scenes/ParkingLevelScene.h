@@ -1,13 +1,25 @@
 #pragma once
 
+namespace Engine {
+class Transform;
+}
+namespace Gameplays::Lotrix {
+class GameplayController_Lotrix;
+}
+
 namespace Scenes {
 
 // Build index of the scene that opens straight into one parking level.
 inline constexpr int kParkingLevelSceneIndex = 2;
 
-// The designer's and tester's shortcut: a scene holding only the play field of parking level
-// `levelNumber` (1-based), its camera, the pointer relay, the undo and hint
-// controls (also on the keys Z and H), the move counter and the win line.
+// The designer's and tester's shortcut: the scene the loading screen opens for "--level N",
+// holding the play field of parking level `levelNumber` (1-based), its camera, the pointer
+// relay, the undo and hint controls (also on the keys Z and H), the move counter and the win
+// line. The level itself is created through the gameplay manager once the game has started.
 void BuildParkingLevelScene(int levelNumber);
+
+// The parking mode's controller with its scene values, under `parent` (the gameplay manager's
+// object).
+Gameplays::Lotrix::GameplayController_Lotrix* AddParkingController(Engine::Transform* parent);
 
 }  // namespace Scenes

@@ -20,7 +20,7 @@ LevelFile::Level BoardA() {
 using CarControl = ParkingFixture;
 
 TEST_F(CarControl, LevelFileBuildsNamedCarsOnTheCarLayerAtTheirCells) {
-    ASSERT_TRUE(controller->CreateLevel(0));
+    ASSERT_TRUE(gameplay->CreateLevel(MyManager::GameCore::Gameplay::GameplayType::Lotrix, 0));
     LevelMap* map = controller->LevelMap();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->CarControllers().size(), map->Map().CarCount());
@@ -167,7 +167,7 @@ TEST_F(CarControl, OpenExitSendsThePlayersCarOutOnAnyReleaseAndWins) {
     EXPECT_EQ(CarAt(0)->Car().column, map->Map().width + 1);
     Step(200);
     EXPECT_EQ(LocalOf(0), map->GetCarPosition(H(7, 2)));
-    EXPECT_TRUE(controller->IsEnded());
+    EXPECT_TRUE(Ended());
     EXPECT_EQ(map->MovementCount(), 2);
     EXPECT_NEAR(map->transform()->localScale().x, 0.75f, 1e-4f);
     // Nothing moves any more.
