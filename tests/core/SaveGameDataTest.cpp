@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CrashLog.h"
 #include "core/GameFixture.h"
 #include "core/GameManager.h"
 #include "core/ReloadSceneHandler.h"
@@ -10,6 +11,7 @@
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "persistence/SaveFileCodec.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SafeFile.h"
@@ -131,6 +133,18 @@ TEST_F(SaveGameDataTest, DestroyingTheGameManagerEndsFocusHandling) {
     EXPECT_TRUE(GameManager::OnApplicationFocus_False.Empty());
     runtime_->SetFocus(false);
     EXPECT_EQ(lost, 0);
+}
+
+TEST_F(SaveGameDataTest, ALinkThatWillNotOpenGoesToTheCrashLog) {
+    Start();
+    Engine::Application::SetUrlOpener(
+        [](const std::string&) { return Engine::UrlError{"no browser"}; });
+    GameManager::OpenURL(GameManager::GgGameLink());
+    Step();
+    Engine::Application::SetUrlOpener(nullptr);
+    const auto log = Engine::ReadWholeFile(MyManager::CrashLog::FilePath());
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("OpenURL: no browser"), std::string::npos) << *log;
 }
 
 TEST_F(SaveGameDataTest, SpaceReloadsTheFirstSceneAndOtherKeysDoNot) {
