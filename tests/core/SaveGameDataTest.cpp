@@ -115,6 +115,17 @@ TEST_F(SaveGameDataTest, QuittingSavesOnceAndLaterFocusLossAndSavesWriteNothing)
     EXPECT_EQ(SavedSettings()["_game_PlayLevel"], 4);
 }
 
+TEST_F(SaveGameDataTest, ClosingTheWindowSavesOnceLikeQuitting) {
+    Start();
+    GameSettingData::SetGame_PlayLevel(3);
+    runtime_->Quit();  // the window's close button: the focus never left
+    EXPECT_EQ(saves_, 1);
+    EXPECT_EQ(SavedSettings()["_game_PlayLevel"], 3);
+    EXPECT_TRUE(GameManager::IsQuitting());
+    runtime_->SetFocus(false);
+    EXPECT_EQ(saves_, 1);
+}
+
 TEST_F(SaveGameDataTest, NothingIsSavedBeforeStartUpHasFinished) {
     BootStartupScene();
     GameManager::SaveGameData_Handle();
