@@ -1,5 +1,11 @@
 # Warnings that are errors apply to our own code only.
 set(LOTRIX_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 reports false overlaps (-Wrestrict) inside std::string's operator+ at -O2 (GCC bug
+# 105651); the warning stays on for every other compiler.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND LOTRIX_WARNINGS -Wno-restrict)
+endif()
 
 # lotrix_library(name DIRS dir... LINKS target...)
 # A static library of every .cpp under the given folders (an interface library while empty).

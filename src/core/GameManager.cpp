@@ -7,6 +7,7 @@
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
+#include "gameplay/GameplayManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
@@ -183,8 +184,10 @@ void GameManager::LoadManager() {
 }
 
 void GameManager::LoadGameplay() {
-    static const std::array<ManagerStep, 1> kGameplay = {{{"GameplayManager", {}}}};
-    RunManagerSteps("LoadGameplay", kGameplay);
+    auto* gameplay = GameCore::Gameplay::GameplayManager::Instance();
+    if (gameplay != nullptr && !gameplay->IsInitializing() && !gameplay->IsInitialized()) {
+        (void)gameplay->LateStart();
+    }
     EnableGC();
 }
 

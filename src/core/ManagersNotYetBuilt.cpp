@@ -9,7 +9,7 @@ namespace {
 // Managers named by the start sequences that the game does not have yet. Each entry goes when
 // its manager lands (and the sequence gets a way to reach it); when the game is complete the
 // list is empty and this file goes.
-constexpr std::array<std::string_view, 10> kNotYetBuilt = {
+constexpr std::array<std::string_view, 9> kNotYetBuilt = {
     "GameRemoteDataManager",
     "GameRemoteManager",
     "CloudServicesManager",
@@ -19,14 +19,19 @@ constexpr std::array<std::string_view, 10> kNotYetBuilt = {
     "SocialLoginManager",
     "AuthenticateManager",
     "InventoryResourcesManager",
-    "GameplayManager",
 };
 
 // Managers that only GameCoreManager starts.
-constexpr std::array<std::string_view, 3> kNotYetBuiltEconomy = {
+constexpr std::array<std::string_view, 2> kNotYetBuiltEconomy = {
     "ProfileManager",
-    "FinanceManager",
     "InventoryManager",
+};
+
+// Managers that the gameplay manager starts, waits for or calls during a level.
+constexpr std::array<std::string_view, 9> kNotYetBuiltGameplay = {
+    "SkinManager",      "SpinRewardManager",     "AudioManager",   "EffectManager",
+    "UIManager",        "GraphicSettingManager", "Audio3DManager", "VirtualCameraManager",
+    "UIEffectConfetti",
 };
 
 template <size_t A, size_t B>
@@ -38,7 +43,7 @@ constexpr std::array<std::string_view, A + B> Join(const std::array<std::string_
     return all;
 }
 
-constexpr auto kAll = Join(kNotYetBuilt, kNotYetBuiltEconomy);
+constexpr auto kAll = Join(Join(kNotYetBuilt, kNotYetBuiltEconomy), kNotYetBuiltGameplay);
 
 }  // namespace
 

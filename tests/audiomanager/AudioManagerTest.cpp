@@ -225,6 +225,27 @@ TEST_F(AudioManagerTest, MusicOffWhileMasterIsOffOnlyChangesItsVolume) {
     EXPECT_NEAR(master, 0.0, 1e-6);
 }
 
+TEST_F(AudioManagerTest, SoundsPlayedWhileSwitchedOffDoNotBurstOutLater) {
+    FakeSettings settings;
+    AudioMixer& mixer = *Boot(&settings)->audioMixer();
+    settings.values.IsEnable_SFXUI = false;
+    settings.ui.Raise();
+    settings.values.IsEnable_MasterAudio = false;
+    settings.master.Raise();
+    for (int i = 0; i < 5; ++i) {
+        AudioManager::Play(&asset_, "Button");
+        AudioManager::Play(&asset_, "Car Select");
+    }
+    AudioManager::Play(&asset_, "Background");  // the music waits, paused, for master
+    settings.values.IsEnable_MasterAudio = true;
+    settings.master.Raise();
+    settings.values.IsEnable_SFXUI = true;
+    settings.ui.Raise();
+    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::UI), 0);
+    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::FX), 0);
+    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::Music), 1);
+}
+
 TEST_F(AudioManagerTest, SettingsWaitForTheSettingsManager) {
     FakeSettings settings;
     settings.ready = false;

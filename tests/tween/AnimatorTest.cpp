@@ -100,8 +100,10 @@ TEST_F(AnimatorTest, TriggersSwitchStatesThatKeyTheirProperties) {
     Steps(1);
     EXPECT_EQ(Scale(), (Vector3{1.25f, 1.25f, 1}));
 
+    EXPECT_TRUE(Animator::IsAnyAnimating());  // the pulse moves: the host keeps drawing
     animator_->SetTrigger("Deactive");
     Steps(1);
+    EXPECT_FALSE(Animator::IsAnyAnimating());  // the idle state holds still
     EXPECT_EQ(animator_->CurrentState(), "Idle");
     EXPECT_EQ(alpha, 0.0f);
     EXPECT_EQ(Scale(), (Vector3{1, 1, 1}));

@@ -7,6 +7,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/TweenSequence.h"
+#include "platform/scene2d/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -44,6 +47,14 @@ struct Tint {
     Engine::Color c = Engine::Color::white();
     Engine::Color color() const { return c; }
     void SetColor(Engine::Color value) { c = value; }
+};
+
+// The interface toolkit's way: public fields.
+struct FieldGroup {
+    float alpha = 1.0f;
+};
+struct FieldSprite {
+    Engine::Color color = Engine::Color::white();
 };
 
 TEST(EaseTest, CurvesHitTheirKnownValues) {
@@ -184,6 +195,19 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
     pulse.Kill();
     EXPECT_FALSE(pulse.IsActive());
     EXPECT_FALSE(Tween::IsAnyTweenRunning());
+
+    // Completing an endless loop ends the loop it is in, at that loop's end value.
+    Engine::Transform* spinner = NewTransform("Spinner");
+    int completed = 0;
+    Tween spin = Tween::LocalRotate(spinner, {0, 0, 90}, 0.5f)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(-1, LoopType::Restart)
+                     .OnComplete([&] { ++completed; });
+    Steps(7);  // 0.875 s: three quarters into the second loop
+    spin.Complete();
+    EXPECT_FLOAT_EQ(spinner->localEulerAngles().z, 90.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(spin.IsActive());
 }
 
 TEST_F(TweenTest, CompleteAndKillEndWhereTheyShould) {
@@ -263,7 +287,14 @@ TEST_F(TweenTest, FadeColourAndValueTweens) {
               1.0f)
         .SetEase(Ease::Linear)
         .SetRelative();
+    FieldGroup fieldGroup;
+    FieldSprite fieldSprite;
+    Tween::Fade(&fieldGroup, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tween::Fade(&fieldSprite, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tween::ColorTo(&fieldSprite, Engine::Color{1, 0, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(1);
     Steps(4);
+    EXPECT_FLOAT_EQ(fieldGroup.alpha, 0.5f);
+    EXPECT_FLOAT_EQ(fieldSprite.color.a, 0.5f);
     EXPECT_FLOAT_EQ(group.a, 0.5f);
     EXPECT_FLOAT_EQ(tint.c.a, 0.75f);
     EXPECT_FLOAT_EQ(number, 4.0f);
@@ -271,7 +302,27 @@ TEST_F(TweenTest, FadeColourAndValueTweens) {
     Steps(12);
     EXPECT_FLOAT_EQ(group.a, 0.0f);
     EXPECT_EQ(tint.c, (Engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(fieldSprite.color, (Engine::Color{1, 0, 0, 0}));
     EXPECT_EQ(Tween::KillTweensOf(&tint), 0);
+}
+
+TEST_F(TweenTest, FadesTheToolkitsGroupsImagesAndSprites) {
+    Engine::GameObject* panel = Engine::GameObject::Create("Panel");
+    auto* group = panel->AddComponent<Engine::UI::CanvasGroup>();
+    auto* image = panel->AddComponent<Engine::UI::Image>();
+    auto* sprite = Engine::GameObject::Create("Car")->AddComponent<Engine::SpriteRenderer>();
+    Tween::Fade(group, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tween::ColorTo(image, Engine::Color{0, 0, 1, 1}, 1.0f).SetEase(Ease::Linear);
+    Tween::Fade(sprite, 0.5f, 1.0f).SetEase(Ease::Linear);
+    Steps(4);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(image->color, (Engine::Color{0.5f, 0.5f, 1, 1}));
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.75f);
+    EXPECT_TRUE(Tween::IsTweening(image));
+    Engine::Object::Destroy(panel);
+    Steps(2);
+    EXPECT_FALSE(Tween::IsTweening(image));  // the panel's tweens ended with it
+    EXPECT_TRUE(Tween::IsTweening(sprite));
 }
 
 TEST_F(TweenTest, PunchSwingsAndComesBackToRest) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ManagerSteps.h"
+#include "economy/Finance/FinanceManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 
 namespace MyManager::GameCore {
@@ -11,7 +12,8 @@ void GameCoreManager::LateStart() {
     static const std::array<ManagerStep, 4> kEconomy = {{
         {"InventoryResourcesManager", {}},
         {"ProfileManager", {}},
-        {"FinanceManager", {}},
+        {"FinanceManager",
+         [] { return static_cast<Abstract::ManagerBase*>(Finance::FinanceManager::Instance()); }},
         {"InventoryManager", {}},
     }};
     if (!RunManagerSteps("GameCoreManager", kEconomy)) {

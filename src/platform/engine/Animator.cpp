@@ -39,7 +39,39 @@ const std::string& FrameAt(const std::vector<AnimatorKeyframe>& keys, float t) {
     return at->frame;
 }
 
+// The enabled animators, for the idle query.
+std::vector<const Animator*>& LiveAnimators() {
+    static std::vector<const Animator*> live;
+    return live;
+}
+
 }  // namespace
+
+void Animator::OnEnable() {
+    LiveAnimators().push_back(this);
+}
+
+void Animator::OnDisable() {
+    std::erase(LiveAnimators(), this);
+}
+
+bool Animator::IsAnyAnimating() {
+    const auto& live = LiveAnimators();
+    return std::any_of(live.begin(), live.end(),
+                       [](const Animator* a) { return a->IsAnimating(); });
+}
+
+bool Animator::IsAnimating() const {
+    const AnimatorState* state = Find(current_);
+    if (state == nullptr || speed == 0.0f || state->speed == 0.0f) {
+        return false;
+    }
+    if (!state->loop) {
+        return !ended_;
+    }
+    return std::any_of(state->tracks.begin(), state->tracks.end(),
+                       [](const AnimatorTrack& t) { return t.keys.size() > 1; });
+}
 
 void Animator::AddState(AnimatorState state) {
     if (defaultState_.empty()) {
@@ -122,6 +154,7 @@ void Animator::Enter(const std::string& name) {
     if (state == nullptr) {
         return;
     }
+    ended_ = !state->loop && state->Length() <= 0.0f;  // a pose: over as soon as it shows
     Apply(*state, 0.0f);
     FireEvents(*state, -1.0f, 0.0f);
 }

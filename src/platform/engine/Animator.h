@@ -60,12 +60,19 @@ class Animator : public Component {
 
     std::string TypeName() const override { return "Animator"; }
 
+    // Whether an enabled animator is changing something: a state still playing, or a looping
+    // one whose keys move. The window host keeps drawing while one is.
+    static bool IsAnyAnimating();
+
   protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
   private:
     const AnimatorState* Find(std::string_view name) const;
+    bool IsAnimating() const;
     void Enter(const std::string& name);
     void Apply(const AnimatorState& state, float time);
     void FireEvents(const AnimatorState& state, float from, float to);

@@ -26,6 +26,21 @@ concept HasColor = requires(T& t, Color c) {
     { t.color() } -> std::convertible_to<Color>;
     t.SetColor(c);
 };
+// Or a plain public field, as the interface toolkit's groups, images and sprites have.
+template <class T>
+concept HasAlphaField = requires(T& t) {
+    t.alpha = 1.0f;
+    { t.alpha + 0.0f } -> std::convertible_to<float>;
+};
+template <class T>
+concept HasColorField = requires(T& t, Color c) {
+    t.color = c;
+    { Color(t.color) } -> std::same_as<Color>;
+};
+template <class T>
+concept Fadable = HasAlpha<T> || HasAlphaField<T> || HasColor<T> || HasColorField<T>;
+template <class T>
+concept Colorable = HasColor<T> || HasColorField<T>;
 // The value types a tween interpolates.
 template <class V>
 concept TweenValue = std::same_as<V, float> || std::same_as<V, Vector2> ||
@@ -62,11 +77,11 @@ class Tween {
     static Tween PunchRotation(Transform* transform, Vector3 punch, float duration,
                                int vibrato = 10, float elasticity = 1.0f);
 
-    // --- anything with alpha or colour (images, sprites, canvas groups...) ---
-    template <class T>
-    requires HasAlpha<T> || HasColor<T>
+    // --- anything with alpha or colour (images, sprites, canvas groups...): an alpha() /
+    // SetAlpha pair, an `alpha` field, a color() / SetColor pair or a `color` field ---
+    template <Fadable T>
     static Tween Fade(T* target, float toAlpha, float duration);
-    template <HasColor T>
+    template <Colorable T>
     static Tween ColorTo(T* target, Color to, float duration);
 
     // --- any value through a getter and a setter ---
@@ -206,8 +221,27 @@ Tween Tween::To(Getter getter, Setter setter, V to, float duration) {
                    to, duration, nullptr, nullptr);
 }
 
-template <class T>
-requires HasAlpha<T> || HasColor<T> Tween Tween::Fade(T* target, float toAlpha, float duration) {
+namespace TweenAccess {
+template <Colorable T>
+Color GetColor(T* t) {
+    if constexpr (HasColor<T>) {
+        return t->color();
+    } else {
+        return t->color;
+    }
+}
+template <Colorable T>
+void SetColor(T* t, Color c) {
+    if constexpr (HasColor<T>) {
+        t->SetColor(c);
+    } else {
+        t->color = c;
+    }
+}
+}  // namespace TweenAccess
+
+template <Fadable T>
+Tween Tween::Fade(T* target, float toAlpha, float duration) {
     if (target == nullptr) {
         return Tween{};
     }
@@ -219,18 +253,22 @@ requires HasAlpha<T> || HasColor<T> Tween Tween::Fade(T* target, float toAlpha, 
         return Make<float>([target] { return static_cast<float>(target->alpha()); },
                            [target](float a) { target->SetAlpha(a); }, toAlpha, duration, target,
                            object);
+    } else if constexpr (HasAlphaField<T>) {
+        return Make<float>([target] { return static_cast<float>(target->alpha); },
+                           [target](float a) { target->alpha = a; }, toAlpha, duration, target,
+                           object);
     } else {
-        return Make<float>([target] { return static_cast<Color>(target->color()).a; },
+        return Make<float>([target] { return TweenAccess::GetColor(target).a; },
                            [target](float a) {
-                               Color c = target->color();
+                               Color c = TweenAccess::GetColor(target);
                                c.a = a;
-                               target->SetColor(c);
+                               TweenAccess::SetColor(target, c);
                            },
                            toAlpha, duration, target, object);
     }
 }
 
-template <HasColor T>
+template <Colorable T>
 Tween Tween::ColorTo(T* target, Color to, float duration) {
     if (target == nullptr) {
         return Tween{};
@@ -239,8 +277,9 @@ Tween Tween::ColorTo(T* target, Color to, float duration) {
     if constexpr (std::is_base_of_v<Object, T>) {
         object = target;
     }
-    return Make<Color>([target] { return static_cast<Color>(target->color()); },
-                       [target](Color c) { target->SetColor(c); }, to, duration, target, object);
+    return Make<Color>([target] { return TweenAccess::GetColor(target); },
+                       [target](Color c) { TweenAccess::SetColor(target, c); }, to, duration,
+                       target, object);
 }
 
 }  // namespace Engine

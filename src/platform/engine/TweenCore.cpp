@@ -164,8 +164,9 @@ void TweenCore::RenderTo(float pos) {
     if (duration > 0.0f) {
         loop = static_cast<int>(std::floor(pos / duration));
         float local = pos - static_cast<float>(loop) * duration;
-        if (loops > 0 && loop >= loops) {
-            loop = loops - 1;
+        if ((loops > 0 && loop >= loops) || (local <= 0.0f && loop > 0)) {
+            // The end of a loop shows that loop's end, not the start of the next one.
+            loop = loops > 0 ? std::min(loop, loops) - 1 : loop - 1;
             local = duration;
         }
         t = local / duration;

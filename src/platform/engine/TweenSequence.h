@@ -17,7 +17,8 @@ namespace Engine {
 //
 // A tween put in a sequence stops running on its own; its start values are read when the
 // sequence first reaches it, so a move appended after another starts where that one ended.
-// Build the sequence before it first plays (the frame after it is created).
+// Build the sequence before it first plays (the frame after it is created), and give a tween
+// its delay and loops before adding it: the sequence measures it when it is added.
 class TweenSequence : public Tween {
   public:
     TweenSequence() = default;

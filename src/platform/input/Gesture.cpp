@@ -11,7 +11,7 @@ SwipeDirection Gesture::DirectionOf(Vector2 movement) {
     if (std::fabs(movement.x) >= std::fabs(movement.y)) {
         return movement.x > 0.0f ? SwipeDirection::Right : SwipeDirection::Left;
     }
-    return movement.y > 0.0f ? SwipeDirection::Up : SwipeDirection::Down;
+    return movement.y < 0.0f ? SwipeDirection::Up : SwipeDirection::Down;
 }
 
 }  // namespace Engine

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-// Which way a swipe goes, from its dominant axis (up is +y on screen).
+// Which way a swipe goes on screen, from its dominant axis. Positions are the pointer's as
+// Input gives them (reference units, origin top left), so Up is towards smaller y.
 enum class SwipeDirection { None, Left, Right, Up, Down };
 
 // One report of the touch-gesture recogniser: where the touch is now, where it began, how it

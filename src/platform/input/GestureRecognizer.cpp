@@ -2,6 +2,34 @@
 
 namespace Engine {
 
+void GestureRecognizer::Feed(std::span<const PointerEvent> events) {
+    bool moved = false;
+    Vector2 movedTo;
+    auto flush = [&] {
+        if (moved) {
+            moved = false;
+            OnPointerMove(movedTo);
+        }
+    };
+    for (const PointerEvent& event : events) {
+        switch (event.kind) {
+            case PointerEvent::Kind::Down:
+                flush();
+                OnPointerDown(event.position);
+                break;
+            case PointerEvent::Kind::Move:
+                moved = true;
+                movedTo = event.position;
+                break;
+            case PointerEvent::Kind::Up:
+                flush();
+                OnPointerUp(event.position);
+                break;
+        }
+    }
+    flush();
+}
+
 GestureRecognizer& GestureRecognizer::Main() {
     static GestureRecognizer main;
     return main;

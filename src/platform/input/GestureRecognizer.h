@@ -1,19 +1,26 @@
 #pragma once
 
+#include <span>
+
 #include "platform/engine/Event.h"
 #include "platform/input/Gesture.h"
+#include "platform/input/Input.h"
 
 namespace Engine {
 
-// The touch-gesture recogniser: the host's input step feeds it the pointer (press, move,
-// release, in screen coordinates with y up), and it reports a swipe every time a pressed
-// touch moves and a touch-up when it lifts. One touch is followed at a time; a press while one
-// is down starts over from the new press. The host feeds at most one move per frame (the
-// latest position), so swipes come once per update while the touch moves.
+// The touch-gesture recogniser: fed the pointer (press, move, release, in Input's reference
+// units, origin top left), it reports a swipe every time a pressed touch moves and a touch-up
+// when it lifts. One touch is followed at a time; a press while one is down starts over from
+// the new press. The input step feeds each frame's pointer events with Feed, so a moving touch
+// gives one swipe per update.
 class GestureRecognizer {
   public:
     // The recogniser the game listens to and the host feeds.
     static GestureRecognizer& Main();
+
+    // A frame's pointer events in order; the moves between presses and releases count as one
+    // move to where the pointer ended up.
+    void Feed(std::span<const PointerEvent> events);
 
     void OnPointerDown(Vector2 position);
     // Ignored while no touch is down and when the position has not changed.

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/ManagerSteps.h"
+#include "gameplay/GameplayFixture.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace GameplayTest {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GameplayStart : public GameplayFixture {
+  protected:
+    // The lines of the gameplay start, from its first message on, that name a stage or a
+    // skipped step.
+    std::vector<std::string> StartLines() {
+        std::vector<std::string> picked;
+        bool started = false;
+        for (const Line& line : lines_) {
+            started = started || line.message == "GameplayManager Manager";
+            if (started && (line.message.rfind("GameplayManager ", 0) == 0 ||
+                            line.message.rfind("GameplayManager: ", 0) == 0)) {
+                picked.push_back(line.message);
+            }
+        }
+        return picked;
+    }
+};
+
+TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
+    StartGame();
+    EXPECT_TRUE(GameManager::IsGameplayInitialized());
+    EXPECT_FALSE(gameplay_->IsInitializing());
+    EXPECT_EQ(gameplay_->GameplayControllerAbstract(), Controller());
+    (void)gameplay_->LateStart();  // both start paths have run; a third call changes nothing
+    StepFrames(5);
+    EXPECT_EQ(Count("GameplayManager Manager"), 1);
+    const auto lines = StartLines();
+    const std::vector<std::string> stages = [&] {
+        std::vector<std::string> only;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(only),
+                     [](const std::string& s) { return s.find(':') == std::string::npos; });
+        return only;
+    }();
+    EXPECT_THAT(stages, ElementsAre("GameplayManager Manager", "GameplayManager Data",
+                                    "GameplayManager Element", "GameplayManager UI",
+                                    "GameplayManager Async", "GameplayManager Level"));
+    const auto before = [&](const std::string& a, const std::string& b) {
+        const auto at = [&](const std::string& text) {
+            return std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(text) != std::string::npos;
+            });
+        };
+        return at(a) != lines.end() && at(b) != lines.end() && at(a) < at(b);
+    };
+    EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
+    EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
+    EXPECT_TRUE(before("AudioManager is not built yet", "EffectManager is not built yet"));
+    EXPECT_TRUE(before("GameplayManager UI", "UIManager is not built yet"));
+    EXPECT_TRUE(before("GameplayManager Async", "the wait for it is skipped"));
+    EXPECT_TRUE(before("GameplayManager Level", "PlayBackgroundMusic(Background)"));
+    EXPECT_TRUE(before("PlayBackgroundMusic(Background)", "ChangeQuality_Handle"));
+    EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
+    EXPECT_NE(gameplay_->CreateLevel_TaskProgress(), nullptr);
+}
+
+TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
+    StartGame();
+    WriteLevel(GameplayType::Lotrix, 0);
+    ASSERT_TRUE(gameplay_->CreateLevel(GameplayType::Lotrix, 0));
+    gameplay_->StartLevel(true);
+    Controller()->WinGame();
+    StepFrames(60);
+    gameplay_->ClearLevel(true);
+    // A manager that has landed without its call being filled in would be an error here.
+    EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
+    for (const auto* name :
+         {"SkinManager", "AudioManager", "EffectManager", "UIManager", "GraphicSettingManager",
+          "Audio3DManager", "VirtualCameraManager", "UIEffectConfetti", "GameRemoteManager"}) {
+        EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
+    }
+    EXPECT_FALSE(MyManager::IsManagerNotYetBuilt("GameplayManager"));
+    EXPECT_FALSE(MyManager::IsManagerNotYetBuilt("FinanceManager"));
+}
+
+TEST_F(GameplayStart, TheMusicPreferenceChoosesTheTrackAtStart) {
+    Engine::PlayerPrefs::SetInt("ABTest_BGM", 0);
+    StartGame();
+    EXPECT_NE(FindLine("PlayBackgroundMusic()"), nullptr);
+}
+
+TEST_F(GameplayStart, TheStartUpSceneStartsTheGameplayAndCurrencyManagers) {
+    BootStartupScene();
+    for (int frame = 0; frame < 60 && !GameManager::IsGameplayInitialized(); ++frame) {
+        Step();
+    }
+    ASSERT_NE(GameplayManager::Instance(), nullptr);
+    EXPECT_TRUE(GameplayManager::Instance()->IsInitialized());
+    EXPECT_TRUE(GameManager::IsGameplayInitialized());
+    ASSERT_NE(FinanceManager::Instance(), nullptr);
+    EXPECT_TRUE(FinanceManager::Instance()->IsInitialized());
+    EXPECT_NE(GameTimeManager::Instance(), nullptr);
+    EXPECT_EQ(Count("GameplayManager Manager"), 1);
+    EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
+}
+
+}  // namespace
+}  // namespace GameplayTest
