@@ -101,13 +101,13 @@ void BuildControls(GameplayController_Lotrix* controller) {
     field->gameObject()->AddComponent<MyManager::MyListener::Mouse::MyMouseTriggerEvent>();
 
     Text* moves = WidgetFactory::CreateText(root, "MoveText", "Move: 0", {700, 90}, 56);
-    moves->color = Engine::Color::white();
+    moves->SetColor(Engine::Color::white());
     Rect(moves)->Place({0.5f, 1.0f}, {0, -170}, {700, 90});
     Text* title = WidgetFactory::CreateText(root, "LevelText", "", {700, 90}, 64);
-    title->color = Engine::Color::white();
+    title->SetColor(Engine::Color::white());
     Rect(title)->Place({0.5f, 1.0f}, {0, -80}, {700, 90});
     Text* win = WidgetFactory::CreateText(root, "WinText", "", {1040, 120}, 58);
-    win->color = {1.0f, 0.9f, 0.35f, 1.0f};
+    win->SetColor({1.0f, 0.9f, 0.35f, 1.0f});
     Rect(win)->Place({0.5f, 0.0f}, {0, 400}, {1040, 120});
 
     Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {360, 140}, "button_blue");

@@ -151,16 +151,15 @@ class DataManagerTest : public GameFixture {
 
 TEST_F(DataManagerTest, ASavedRecordLoadsAsSavedAndTheFileIsLeftAlone) {
     const std::string json =
-        R"({"_gameplayData":null,"_profileData":{"_version":2},"_financeData":{"_coin":40},)"
-        R"("_inventoryData":null,"_spinRewardData":null,"_offlineRewardData":null})";  // no
-                                                                                       // _skinData
+        R"({"_gameplayData":null,"_profileData":{"_version":2},"_financeData":null,)"
+        R"("_inventoryData":null,"_spinRewardData":null,"_offlineRewardData":null})";
     Put("GameCoreData.bin", SaveFileCodec::Write(json, SaveFileCodec::Payload::CompressedText));
     const std::string before = Slurp(Core());
     StartCore();
-    ASSERT_NE(GameCoreData::FinanceData(), nullptr);
-    EXPECT_EQ((*GameCoreData::FinanceData())["_coin"], 40);
+    ASSERT_NE(GameCoreData::ProfileData(), nullptr);
+    EXPECT_EQ((*GameCoreData::ProfileData())["_version"], 2);
     EXPECT_EQ(GameCoreData::GameplayData(), nullptr);
-    EXPECT_EQ(GameCoreData::SkinData(), nullptr) << "a missing key reads back absent";
+    EXPECT_EQ(GameCoreData::SkinData(), nullptr) << "the missing _skinData key reads back absent";
     EXPECT_EQ(Slurp(Core()), before);
     EXPECT_TRUE(AsideCopies(folder_, "GameCoreData.bin").empty());
 }
@@ -335,16 +334,16 @@ TEST_F(DataManagerTest, AFolderThatCannotBeMadeRefusesTheSave) {
 }
 
 TEST_F(DataManagerTest, CoreAccessorsReachTheLiveRecordAndAreHarmlessWithoutIt) {
-    GameCoreData::SetFinanceData(std::make_shared<Engine::Json::Value>(1));
+    GameCoreData::SetProfileData(std::make_shared<Engine::Json::Value>(1));
     EXPECT_EQ(GameCoreData::Instance(), nullptr);
-    EXPECT_EQ(GameCoreData::FinanceData(), nullptr);
+    EXPECT_EQ(GameCoreData::ProfileData(), nullptr);
     StartCore();
-    auto finance = std::make_shared<Engine::Json::Value>(Json{{"_coin", 7}});
-    GameCoreData::SetFinanceData(finance);
-    EXPECT_EQ(GameCoreData::Instance()->_financeData, finance);
-    EXPECT_EQ(GameCoreData::FinanceData(), finance);
+    auto profile = std::make_shared<Engine::Json::Value>(Json{{"_version", 7}});
+    GameCoreData::SetProfileData(profile);
+    EXPECT_EQ(GameCoreData::Instance()->_profileData, profile);
+    EXPECT_EQ(GameCoreData::ProfileData(), profile);
     GameCoreDataManager::SaveData_Handle();
-    EXPECT_EQ(Decoded(Core(), true)["_financeData"]["_coin"], 7);
+    EXPECT_EQ(Decoded(Core(), true)["_profileData"]["_version"], 7);
 }
 
 }  // namespace

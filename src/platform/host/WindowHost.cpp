@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDemand.h"
 #include "platform/engine/Runtime.h"
@@ -248,7 +249,8 @@ void WindowHost::Run(Runtime& runtime, InputScriptPlayer& player, const HostOpti
     auto untilWake = [&](double now) { return runtime.SecondsUntilNextWake() - (now - last); };
     auto wantsFrame = [&](double now) {
         return needFrame_ || now < inputGraceUntil_ || Input::HasQueued() || !player.finished() ||
-               SceneRenderer::AnyAnimating() || Tween::IsAnyTweenRunning() || untilWake(now) <= 0.0;
+               SceneRenderer::AnyAnimating() || Tween::IsAnyTweenRunning() ||
+               Animator::IsAnyAnimating() || untilWake(now) <= 0.0;
     };
     while (!runtime.hasQuit() && !closed_) {
         SDL_Event event;
