@@ -270,6 +270,16 @@ void GameManager::QuitGame() {
     Engine::Application::Quit();
 }
 
+// A desktop window can be closed while it has the focus, so no focus loss would save first;
+// the save that QuitGame makes is made here too (QuitGame's own quit finds it already done).
+void GameManager::OnApplicationQuit() {
+    if (instance_ != this) {
+        return;
+    }
+    SaveGameData_Handle();
+    _isQuitting = true;
+}
+
 void GameManager::OnDestroy() {
     if (instance_ != nullptr && instance_ != this) {
         return;

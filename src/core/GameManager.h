@@ -88,6 +88,8 @@ class GameManager : public Engine::Component {
     void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
+    // Closing the window saves like quitting from the quit popup (once).
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
   private:

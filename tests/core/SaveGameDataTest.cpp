@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CrashLog.h"
 #include "core/GameFixture.h"
 #include "core/GameManager.h"
 #include "core/ReloadSceneHandler.h"
@@ -10,6 +11,7 @@
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "persistence/SaveFileCodec.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SafeFile.h"
@@ -113,6 +115,17 @@ TEST_F(SaveGameDataTest, QuittingSavesOnceAndLaterFocusLossAndSavesWriteNothing)
     EXPECT_EQ(SavedSettings()["_game_PlayLevel"], 4);
 }
 
+TEST_F(SaveGameDataTest, ClosingTheWindowSavesOnceLikeQuitting) {
+    Start();
+    GameSettingData::SetGame_PlayLevel(3);
+    runtime_->Quit();  // the window's close button: the focus never left
+    EXPECT_EQ(saves_, 1);
+    EXPECT_EQ(SavedSettings()["_game_PlayLevel"], 3);
+    EXPECT_TRUE(GameManager::IsQuitting());
+    runtime_->SetFocus(false);
+    EXPECT_EQ(saves_, 1);
+}
+
 TEST_F(SaveGameDataTest, NothingIsSavedBeforeStartUpHasFinished) {
     BootStartupScene();
     GameManager::SaveGameData_Handle();
@@ -131,6 +144,18 @@ TEST_F(SaveGameDataTest, DestroyingTheGameManagerEndsFocusHandling) {
     EXPECT_TRUE(GameManager::OnApplicationFocus_False.Empty());
     runtime_->SetFocus(false);
     EXPECT_EQ(lost, 0);
+}
+
+TEST_F(SaveGameDataTest, ALinkThatWillNotOpenGoesToTheCrashLog) {
+    Start();
+    Engine::Application::SetUrlOpener(
+        [](const std::string&) { return Engine::UrlError{"no browser"}; });
+    GameManager::OpenURL(GameManager::GgGameLink());
+    Step();
+    Engine::Application::SetUrlOpener(nullptr);
+    const auto log = Engine::ReadWholeFile(MyManager::CrashLog::FilePath());
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("OpenURL: no browser"), std::string::npos) << *log;
 }
 
 TEST_F(SaveGameDataTest, SpaceReloadsTheFirstSceneAndOtherKeysDoNot) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -150,14 +152,14 @@ class DataManagerTest : public GameFixture {
 TEST_F(DataManagerTest, ASavedRecordLoadsAsSavedAndTheFileIsLeftAlone) {
     const std::string json =
         R"({"_gameplayData":null,"_profileData":{"_version":2},"_financeData":null,)"
-        R"("_inventoryData":null,"_skinData":null,"_spinRewardData":null,)"
-        R"("_offlineRewardData":null})";
+        R"("_inventoryData":null,"_spinRewardData":null,"_offlineRewardData":null})";
     Put("GameCoreData.bin", SaveFileCodec::Write(json, SaveFileCodec::Payload::CompressedText));
     const std::string before = Slurp(Core());
     StartCore();
     ASSERT_NE(GameCoreData::ProfileData(), nullptr);
     EXPECT_EQ((*GameCoreData::ProfileData())["_version"], 2);
     EXPECT_EQ(GameCoreData::GameplayData(), nullptr);
+    EXPECT_EQ(GameCoreData::SkinData(), nullptr) << "the missing _skinData key reads back absent";
     EXPECT_EQ(Slurp(Core()), before);
     EXPECT_TRUE(AsideCopies(folder_, "GameCoreData.bin").empty());
 }
@@ -267,20 +269,55 @@ TEST_F(DataManagerTest, OnSavingIsRaisedOncePerSaveBeforeTheWriteAndANestedSaveI
     EXPECT_FALSE(manager->IsSavingData());
 }
 
-TEST_F(DataManagerTest, AFailedWriteIsLoggedAndTheRecordIsWrittenAtTheNextSave) {
+// Files may grow to `bytes` at most while it lives, as on a full disk (the signal a write past
+// the limit would raise is ignored, so the write fails with an error instead).
+class FullDisk {
+  public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(DataManagerTest, AFailedWriteKeepsTheOldFileAndTheRecordIsWrittenAtTheNextSave) {
     auto* manager = StartSettings();
     GameSettingData::SetGame_PlayLevel(5);
     ASSERT_TRUE(manager->SaveData());
+    const std::string before = Slurp(folder_ / "SettingData.bin");
 
-    // A folder in the file's place makes the final rename fail.
     GameSettingData::SetGame_PlayLevel(6);
+    {
+        FullDisk full(64);
+        EXPECT_TRUE(manager->SaveData()) << "a write error is logged; the record stays in memory";
+    }
+    EXPECT_EQ(Slurp(folder_ / "SettingData.bin"), before) << "the old file is untouched";
+    EXPECT_THAT(MessagesOf(Engine::LogType::Error),
+                ::testing::Contains(::testing::HasSubstr("SettingData.bin was not saved")));
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
+            << "no temporary file is left behind";
+    }
+
+    // A folder in the file's place makes the final rename fail the same way.
     fs::remove(folder_ / "SettingData.bin");
     fs::create_directories(folder_ / "SettingData.bin" / "x");
-    EXPECT_TRUE(manager->SaveData()) << "a write error is logged; the record stays in memory";
+    EXPECT_TRUE(manager->SaveData());
     EXPECT_NE(Slurp(MyManager::CrashLog::FilePath()).find("SettingData.bin was not saved"),
               std::string::npos);
-    EXPECT_EQ(GameSettingData::Game_PlayLevel(), 6);
     fs::remove_all(folder_ / "SettingData.bin");
+
+    EXPECT_EQ(GameSettingData::Game_PlayLevel(), 6);
     ASSERT_TRUE(manager->SaveData());
     EXPECT_EQ(Decoded(folder_ / "SettingData.bin", false)["_game_PlayLevel"], 6);
 }

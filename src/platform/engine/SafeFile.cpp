@@ -1,10 +1,12 @@
 #include "platform/engine/SafeFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -28,6 +30,25 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
     name += '-';
     name += std::to_string(counter.fetch_add(1));
     return path.parent_path() / name;
+}
+
+// Removes temporary files that a writer killed mid-write left behind: those of this file whose
+// process is gone. A live writer's temporary file is left alone.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = "." + path.filename().string() + ".tmp-";
+    std::error_code ec;
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+            errno == ESRCH) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
 // Flushes the folder entry so that the rename itself survives a power cut.
@@ -91,6 +112,7 @@ WriteError WriteFileAtomically(const std::filesystem::path& path, std::string_vi
         return Describe("cannot replace", path, error);
     }
     SyncFolder(folder);
+    RemoveLeftoverTemporaries(path);
     return std::nullopt;
 }
 

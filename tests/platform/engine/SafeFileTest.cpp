@@ -58,6 +58,22 @@ TEST_F(SafeFileTest, UncreatableFolderIsReported) {
     EXPECT_NE(error->find("cannot create folder"), std::string::npos) << *error;
 }
 
+TEST_F(SafeFileTest, LeftoversOfAKilledWriterGoAtTheNextWriteButALiveWritersStay) {
+    std::filesystem::create_directories(folder_);
+    const auto file = folder_ / "GameCoreData.bin";
+    // No process has the largest pid the kernel could hand out; this one is alive.
+    const auto dead = folder_ / ".GameCoreData.bin.tmp-4194304-0";
+    const auto live = folder_ / (".GameCoreData.bin.tmp-" + std::to_string(::getppid()) + "-0");
+    const auto other = folder_ / ".SettingData.bin.tmp-4194304-0";
+    for (const auto& leftover : {dead, live, other}) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(leftover, "torn"));
+    }
+    ASSERT_FALSE(Engine::WriteFileAtomically(file, "whole"));
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "another file's leftovers wait for its writes";
+}
+
 TEST_F(SafeFileTest, MissingFileReadsAsNothing) {
     EXPECT_FALSE(Engine::ReadWholeFile(folder_ / "absent.bin"));
 }
