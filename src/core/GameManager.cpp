@@ -3,10 +3,14 @@
 #include <array>
 #include <exception>
 
+#include "core/CrashLog.h"
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
 #include "gameplay/GameplayManager.h"
+#include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameSetting/GameSettingDataManager.h"
+#include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -43,10 +47,10 @@ ManagerStep StepOf(std::string_view name) {
 // Managers that the game does not have yet have no way to reach them; RunManagerSteps skips
 // exactly those.
 const std::array<ManagerStep, 12> kStartOrder = {{
-    {"GameSettingDataManager", {}},
-    {"GameCoreDataManager", {}},
+    StepOf<GameSetting::GameSettingDataManager>("GameSettingDataManager"),
+    StepOf<GameCore::GameCoreDataManager>("GameCoreDataManager"),
     {"GameRemoteDataManager", {}},
-    {"GameSettingManager", {}},
+    StepOf<GameSetting::GameSettingManager>("GameSettingManager"),
     StepOf<GameCore::GameCoreManager>("GameCoreManager"),
     {"GameRemoteManager", {}},
     {"CloudServicesManager", {}},
@@ -172,9 +176,9 @@ void GameManager::LoadManager() {
     if (!RunManagerSteps("LoadManager", StartOrder())) {
         return;
     }
-    // The low-memory notice needs no answer from the game; the handler stays registered for
-    // the engine to call.
-    Engine::Application::lowMemory() += [] {};
+    // The low-memory notice needs no answer from the game; the handler stays registered while
+    // the game manager lives.
+    lowMemoryToken_ = Engine::Application::lowMemory().Subscribe([] {});
     _isEnable_Focus = true;
     _isInitialized = true;
 }
@@ -199,7 +203,7 @@ Engine::Routine GameManager::IEOpenURL(std::string url) {
     DisableFocus();
     co_await Engine::WaitForFrame{};
     if (auto error = Engine::Application::OpenURL(url)) {
-        Engine::Debug::LogError("OpenURL: " + *error);
+        CrashLog::LogCrash("OpenURL: " + *error);
     }
 }
 
@@ -253,7 +257,11 @@ void GameManager::SaveGameData() {
     if (!_isInitialized || _isQuitting) {
         return;
     }
-    // The settings, core and remote records are written here once their data managers exist.
+    if (GameSetting::GameSettingDataManager::IsInitialized()) {
+        GameSetting::GameSettingDataManager::Instance()->SaveData();
+    }
+    GameCore::GameCoreDataManager::SaveData_Handle();
+    // The remote record is written here once its data manager exists.
 }
 
 void GameManager::QuitGame() {

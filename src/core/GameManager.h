@@ -103,6 +103,7 @@ class GameManager : public Engine::Component {
     bool _isInitialized = false;
     bool _isGameplayInitialized = false;
     bool _isEnable_Focus = true;
+    Engine::Subscription lowMemoryToken_;
 };
 
 }  // namespace MyManager

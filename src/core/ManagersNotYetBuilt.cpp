@@ -9,11 +9,8 @@ namespace {
 // Managers named by the start sequences that the game does not have yet. Each entry goes when
 // its manager lands (and the sequence gets a way to reach it); when the game is complete the
 // list is empty and this file goes.
-constexpr std::array<std::string_view, 12> kNotYetBuilt = {
-    "GameSettingDataManager",
-    "GameCoreDataManager",
+constexpr std::array<std::string_view, 10> kNotYetBuilt = {
     "GameRemoteDataManager",
-    "GameSettingManager",
     "GameRemoteManager",
     "CloudServicesManager",
     "IAPManager",
@@ -31,10 +28,9 @@ constexpr std::array<std::string_view, 2> kNotYetBuiltEconomy = {
 };
 
 // Managers that the gameplay manager starts, waits for or calls during a level.
-constexpr std::array<std::string_view, 9> kNotYetBuiltGameplay = {
-    "SkinManager",      "SpinRewardManager",     "AudioManager",   "EffectManager",
-    "UIManager",        "GraphicSettingManager", "Audio3DManager", "VirtualCameraManager",
-    "UIEffectConfetti",
+constexpr std::array<std::string_view, 6> kNotYetBuiltGameplay = {
+    "SkinManager", "SpinRewardManager",    "EffectManager",
+    "UIManager",   "VirtualCameraManager", "UIEffectConfetti",
 };
 
 template <size_t A, size_t B>

@@ -6,6 +6,11 @@
 #include "core/Threading/ThreadingManager.h"
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
+#include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameSetting/Audio/AudioSettingManager.h"
+#include "persistence/GameSetting/GameSettingDataManager.h"
+#include "persistence/GameSetting/GameSettingManager.h"
+#include "persistence/GameSetting/Graphic/GraphicSettingManager.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -14,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
 
 namespace Scenes {
 
@@ -73,6 +80,19 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
 }
 
+void AddSaveDataManagers(Engine::GameObject* root) {
+    using namespace MyManager;
+    Engine::GameObject::Create("GameSettingDataManager", root->transform())
+        ->AddComponent<GameSetting::GameSettingDataManager>();
+    Engine::GameObject::Create("GameCoreDataManager", root->transform())
+        ->AddComponent<GameCore::GameCoreDataManager>();
+    Engine::GameObject* settings =
+        Engine::GameObject::Create("GameSettingManager", root->transform());
+    settings->AddComponent<GameSetting::GameSettingManager>();
+    settings->AddComponent<GameSetting::Graphic::GraphicSettingManager>();
+    settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
+}
+
 void BuildStartupScene(const StartupSettings& settings) {
     using namespace MyManager;
 
@@ -84,15 +104,21 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameManager->_isRecordMode = settings.isRecordMode;
     root->AddComponent<Threading::ThreadingManager>();
 
+    AddSaveDataManagers(root);
+
     Engine::GameObject* core = Engine::GameObject::Create("GameCoreManager", root->transform());
     core->AddComponent<GameCore::GameCoreManager>();
     Engine::GameObject::Create("FinanceManager", core->transform())
         ->AddComponent<GameCore::Finance::FinanceManager>();
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
+    // The gameplay start starts the audio; the music is the game's own synthesised loops.
+    auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
+                      ->AddComponent<GameElement::Audio::AudioManager>();
     // The mode controllers join the gameplay manager's list as the modes land.
-    Engine::GameObject::Create("GameplayManager", root->transform())
-        ->AddComponent<GameCore::Gameplay::GameplayManager>();
+    auto* gameplay = Engine::GameObject::Create("GameplayManager", root->transform())
+                         ->AddComponent<GameCore::Gameplay::GameplayManager>();
+    gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Scenes {
 
 // The designer's switches of the start-up scene.
@@ -18,6 +22,9 @@ void RegisterScenes(const StartupSettings& settings);
 
 // The start-up scene: the game manager with every manager under it, and the loading screen.
 void BuildStartupScene(const StartupSettings& settings);
+// The data managers and the settings managers, each on its own object under `root` (the game
+// manager's object, so that they survive the scene switch).
+void AddSaveDataManagers(Engine::GameObject* root);
 // The main scene the loading screen switches to.
 void BuildMainScene();
 

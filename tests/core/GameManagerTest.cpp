@@ -69,8 +69,10 @@ TEST_F(GameFixture, DebugSwitchOffSilencesTheDiagnostics) {
 }
 
 TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
-    // A scene with the game manager but without the core manager.
-    Engine::GameObject::Create("GameManager")->AddComponent<GameManager>()->_usedGameLoader = false;
+    // A scene with the game manager and the managers before the core manager, but without it.
+    auto* root = Engine::GameObject::Create("GameManager");
+    root->AddComponent<GameManager>()->_usedGameLoader = false;
+    Scenes::AddSaveDataManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_FALSE(GameManager::IsEnable_Focus());
@@ -85,6 +87,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
 TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOneFrameLater) {
     auto* root = Engine::GameObject::Create("GameManager");
     root->AddComponent<GameManager>()->_usedGameLoader = false;
+    Scenes::AddSaveDataManagers(root);
     Engine::GameObject::Create("Core", root->transform())
         ->AddComponent<MyManager::GameCore::GameCoreManager>();
     Step();  // Start: the routine waits one frame

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/GameplayFixture.h"
+#include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 
@@ -62,7 +63,7 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
 
     gameplay_->StartLevel(true);
     EXPECT_EQ(FlagsOf(gameplay_), kPlaying);
-    EXPECT_EQ(LiveSaveRecords::Game_PlayTime_Count(), 1);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Game_PlayTime_Count(), 1);
     gameplay_->PauseLevel();
     EXPECT_EQ(FlagsOf(gameplay_), kPaused);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f);
@@ -223,6 +224,7 @@ TEST_F(GameplayLevelLife, ClearingUnloadsTheLevelResetsCoinsAndStopsAPendingEndS
     Controller()->WinGame();
     StepFrames(5);
     Engine::Ref<Engine::GameObject> level = Controller()->Level();
+    AudioManager::StopAudio(music_.get(), "Background");
 
     gameplay_->ClearLevel(true);
     EXPECT_EQ(FlagsOf(gameplay_), kIdle);
@@ -241,7 +243,7 @@ TEST_F(GameplayLevelLife, ClearingUnloadsTheLevelResetsCoinsAndStopsAPendingEndS
     StepFrames(60);  // the level was left before its result came up: no panel, still idle
     EXPECT_EQ(FrameOf("UIWingamePanel.Setup"), -1);
     EXPECT_EQ(FlagsOf(gameplay_), kIdle);
-    EXPECT_NE(FindLine("CrossFadeBackgroundMusic"), nullptr);
+    EXPECT_TRUE(IsMusicPlaying("Background"));  // the music starts again
 
     gameplay_->ClearGameplay();
     EXPECT_EQ(gameplay_->GameplayControllerAbstract(), nullptr);
@@ -317,7 +319,7 @@ TEST_F(GameplayLevelLife, ParkingLevelLoadsAreCountedAndSetThePlayLevel) {
     Mode()->SetHighestLevelIndex(12);
     ASSERT_TRUE(gameplay_->CreateLevel(GameplayType::Lotrix, 9));
     EXPECT_NE(FindLine("LogEvent: level_0_010"), nullptr);
-    EXPECT_EQ(LiveSaveRecords::Game_PlayLevel(), 13);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Game_PlayLevel(), 13);
     auto data = GameplayManager::GameplayData();
     EXPECT_EQ(data->TotalPlayTime_Count(), 1);
     EXPECT_EQ(data->TotalRestartTime_Count(), 0);

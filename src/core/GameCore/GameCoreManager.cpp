@@ -4,6 +4,7 @@
 
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
+#include "persistence/GameCore/GameCoreDataManager.h"
 
 namespace MyManager::GameCore {
 
@@ -18,7 +19,8 @@ void GameCoreManager::LateStart() {
     if (!RunManagerSteps("GameCoreManager", kEconomy)) {
         return;
     }
-    // The core data manager's saving event gets its (empty) handler here once it exists.
+    // Nothing to add to the core record before it is written, for now.
+    savingToken_ = GameCoreDataManager::OnSaving.Subscribe([] {});
     _isInitialized = true;
 }
 

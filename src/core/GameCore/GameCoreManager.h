@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Abstract/SingletonAbstract.h"
+#include "platform/engine/Subscription.h"
 
 namespace MyManager::GameCore {
 
@@ -15,6 +16,7 @@ class GameCoreManager : public Abstract::SingletonAbstract<GameCoreManager> {
 
   private:
     bool _isInitialized = false;
+    Engine::Subscription savingToken_;
 };
 
 }  // namespace MyManager::GameCore

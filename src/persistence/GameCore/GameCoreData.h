@@ -18,6 +18,24 @@ namespace MyManager::GameCore {
 // and edits it in place; an absent sub-record is written as null.
 class GameCoreData {
   public:
+    // The live record of the core data manager (null before it has started), and its seven
+    // sub-records; setting one stores the owner's new object into the live record.
+    static std::shared_ptr<GameCoreData> Instance();
+    static std::shared_ptr<Gameplay::GameplayData> GameplayData();
+    static void SetGameplayData(std::shared_ptr<Gameplay::GameplayData> value);
+    static std::shared_ptr<Profile::ProfileData> ProfileData();
+    static void SetProfileData(std::shared_ptr<Profile::ProfileData> value);
+    static std::shared_ptr<Finance::FinanceData> FinanceData();
+    static void SetFinanceData(std::shared_ptr<Finance::FinanceData> value);
+    static std::shared_ptr<Inventory::InventoryData> InventoryData();
+    static void SetInventoryData(std::shared_ptr<Inventory::InventoryData> value);
+    static std::shared_ptr<Skin::SkinData> SkinData();
+    static void SetSkinData(std::shared_ptr<Skin::SkinData> value);
+    static std::shared_ptr<Reward::SpinReward::SpinRewardData> SpinRewardData();
+    static void SetSpinRewardData(std::shared_ptr<Reward::SpinReward::SpinRewardData> value);
+    static std::shared_ptr<OfflineReward::OfflineRewardData> OfflineRewardData();
+    static void SetOfflineRewardData(std::shared_ptr<OfflineReward::OfflineRewardData> value);
+
     std::shared_ptr<Gameplay::GameplayData> _gameplayData;
     std::shared_ptr<Profile::ProfileData> _profileData;
     std::shared_ptr<Finance::FinanceData> _financeData;
