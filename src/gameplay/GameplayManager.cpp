@@ -15,6 +15,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Waits.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "presentation/Audio/Audio3DManager.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Analytics/AnalyticsEvents.h"
@@ -250,6 +252,10 @@ GameplayManager::Controller* GameplayManager::GetGameplayController_Normal() con
 
 void GameplayManager::UpdateController() {
     _gameplayControllerAbstract = GetGameplayControllerAbstract(_gameplayType);
+}
+
+bool GameplayManager::IsPointerOverUIObject() {
+    return !Engine::UI::EventSystem::RaycastAll(Engine::Input::mousePosition()).empty();
 }
 
 bool GameplayManager::CreateLevel(Gameplay::GameplayType type, int levelIndex) {

@@ -50,6 +50,8 @@ class GameplayManager : public Engine::Component {
     Controller* GetGameplayController_Normal() const;
     // Makes the controller of GameplayType() the current one.
     void UpdateController();
+    // Whether the pointer is over at least one interface element.
+    static bool IsPointerOverUIObject();
 
     // Has the current controller build the level; false (progress faulted) without one. True
     // without effect while a level is already being created.

@@ -14,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Waits.h"
+#include "presentation/Audio/AudioManager.h"
 
 namespace MyManager::GameCore::Gameplay::Abstract {
 namespace {
@@ -144,6 +145,14 @@ int GameplayControllerAbstract::GetRandomLevelIndex() const {
         pick = Engine::Random::Range(first, end);
     }
     return pick;
+}
+
+void GameplayControllerAbstract::PlayAudio_(const std::string& key) const {
+    GameElement::Audio::AudioManager::Play(_audioAsset.get(), key);
+}
+
+void GameplayControllerAbstract::CrossAudio_(const std::string& key) const {
+    GameElement::Audio::AudioManager::Crossfade(_audioAsset.get(), key, {}, 0.5f);
 }
 
 std::string GameplayControllerAbstract::LevelResourcePath(int levelIndex) const {
