@@ -70,6 +70,25 @@ TEST_F(GameplayRecords, AFirstStartGivesEveryModeOneRecordPerLevelWithTheFirstOp
     }
 }
 
+TEST_F(GameplayRecords, AModeAfterAnEmptyPositionKeepsItsRecordAcrossARestart) {
+    StartGame({{GameplayType::Lotrix, 5}, {GameplayType::Challenged2, 5}});
+    auto modes = *GameplayData::Instance()->GameplayModeDatas();
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[1], nullptr);
+    EXPECT_EQ(modes[2], Controller(GameplayType::Challenged2)->GameplayModeData());
+    modes[2]->SetHighestLevelIndex(4);
+    GameManager::SaveGameData_Handle();
+
+    gameplay_ = nullptr;
+    runtime_.reset();
+    runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
+    StartGame({{GameplayType::Lotrix, 5}, {GameplayType::Challenged2, 5}});
+    EXPECT_EQ(static_cast<int>(
+                  Controller(GameplayType::Challenged2)->GameplayModeData()->HighestLevelIndex()),
+              4);
+    EXPECT_EQ(GameplayData::Instance()->GameplayModeDatas()->size(), 3u);
+}
+
 TEST_F(GameplayRecords, ASaveWithFewerLevelsIsExtendedAndOneWithMoreIsKept) {
     auto saved = std::make_shared<GameplayData>();
     saved->_version = 99;
