@@ -1,8 +1,11 @@
 // Lotrix: boots the start-up scene and hands it to the window host (or the headless one).
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -20,7 +23,8 @@ void PrintUsage() {
     std::fputs(
         "  --no-debug          no diagnostic console output\n"
         "  --test-mode         the game's test switches (no adverts, levels open)\n"
-        "  --record-mode       the game's recording switches\n",
+        "  --record-mode       the game's recording switches\n"
+        "  --level N           open straight into parking level N\n",
         stderr);
 }
 
@@ -41,6 +45,37 @@ bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSetti
     return true;
 }
 
+// "--level N" (or "--level=N"): open straight into parking level N, a designer's and tester's
+// shortcut. Taken out of the game arguments; false, with the fault said, for a bad number.
+bool TakeLevelOption(Engine::HostOptions& options, Scenes::StartupSettings& scene) {
+    std::vector<std::string>& args = options.gameArguments;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        std::size_t taken = 1;
+        if (args[i] == "--level") {
+            value = i + 1 < args.size() ? args[i + 1] : "";
+            taken = 2;
+        } else if (args[i].starts_with("--level=")) {
+            value = args[i].substr(8);
+        } else {
+            continue;
+        }
+        int level = 0;
+        const char* end = value.data() + value.size();
+        auto [ptr, error] = std::from_chars(value.data(), end, level);
+        if (value.empty() || error != std::errc() || ptr != end || level < 1) {
+            std::fprintf(stderr, "lotrix: --level needs a level number from 1, not '%s'\n",
+                         value.c_str());
+            return false;
+        }
+        scene.parkingLevel = level;
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(std::min(i + taken, args.size())));
+        return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +91,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Scenes::StartupSettings scene;
-    if (!ApplyGameArguments(*options, scene)) {
+    if (!TakeLevelOption(*options, scene) || !ApplyGameArguments(*options, scene)) {
         PrintUsage();
         return 2;
     }
@@ -68,7 +103,7 @@ int main(int argc, char** argv) {
     Scenes::RegisterScenes(scene);
     Engine::Debug::Log("Lotrix " + Engine::Application::version() + " (data in " +
                        Engine::Application::persistentDataPath().string() + ")");
-    Engine::SceneManager::LoadScene(Scenes::kStartupSceneIndex);
+    Engine::SceneManager::LoadScene(Scenes::FirstSceneIndex(scene));
     return Engine::RunHost(*options, runtime);
 }
 
@@ -80,5 +115,10 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libglib\n"
            "leak:libgobject\n"
            "leak:libharfbuzz\n"
-           "leak:librsvg\n";
+           "leak:librsvg\n"
+           "leak:libSDL2\n"
+           "leak:libX11\n"
+           "leak:libdbus\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n";
 }

@@ -9,7 +9,7 @@ namespace {
 // Managers named by the start sequences that the game does not have yet. Each entry goes when
 // its manager lands (and the sequence gets a way to reach it); when the game is complete the
 // list is empty and this file goes.
-constexpr std::array<std::string_view, 10> kNotYetBuilt = {
+constexpr std::array<std::string_view, 9> kNotYetBuilt = {
     "GameRemoteDataManager",
     "GameRemoteManager",
     "CloudServicesManager",

@@ -21,6 +21,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/ParkingLevelScene.h"
 
 namespace Scenes {
 
@@ -34,19 +35,19 @@ void BuildLoadingScreen(MyManager::GameLoader* loader) {
     Engine::Transform* root = canvas->transform();
 
     Image* background = WidgetFactory::CreateImage(root, "Background", {0, 0});
-    background->color = Engine::Color{0.16f, 0.43f, 0.78f, 1.0f};
+    background->SetColor(Engine::Color{0.16f, 0.43f, 0.78f, 1.0f});
     background->GetComponent<RectTransform>()->Stretch();
 
     Text* title = WidgetFactory::CreateText(root, "Title_TMP", "Lotrix", {900, 260}, 180.0f);
     title->font = Engine::Render::FontRole::Title;
     title->bold = true;
-    title->color = Engine::Color::white();
+    title->SetColor(Engine::Color::white());
     title->outlineWidth = 8.0f;
     title->outlineColor = Engine::Color{0.07f, 0.2f, 0.42f, 1.0f};
     title->GetComponent<RectTransform>()->anchoredPosition = {0, 280};
 
     Text* status = WidgetFactory::CreateText(root, "Status_TMP", "", {900, 80}, 46.0f);
-    status->color = Engine::Color{0.92f, 0.96f, 1.0f, 1.0f};
+    status->SetColor(Engine::Color{0.92f, 0.96f, 1.0f, 1.0f});
     status->GetComponent<RectTransform>()->anchoredPosition = {0, -520};
 
     Image* track = WidgetFactory::CreateImage(root, "Progress_Bg", {760, 44},
@@ -59,7 +60,7 @@ void BuildLoadingScreen(MyManager::GameLoader* loader) {
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     Text* percent = WidgetFactory::CreateText(root, "Progress_TMP", "", {400, 60}, 36.0f);
-    percent->color = Engine::Color::white();
+    percent->SetColor(Engine::Color::white());
     percent->GetComponent<RectTransform>()->anchoredPosition = {0, -690};
 
     Engine::GameObject* screen = canvas->gameObject();
@@ -78,6 +79,15 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
+    if (settings.parkingLevel > 0) {
+        const int level = settings.parkingLevel;
+        Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
+                                       [level] { BuildParkingLevelScene(level); });
+    }
+}
+
+int FirstSceneIndex(const StartupSettings& settings) {
+    return settings.parkingLevel > 0 ? kParkingLevelSceneIndex : kStartupSceneIndex;
 }
 
 void AddSaveDataManagers(Engine::GameObject* root) {

@@ -11,6 +11,8 @@ struct StartupSettings {
     bool isEnableDebug = true;
     bool isTestMode = false;
     bool isRecordMode = false;
+    // "--level N": open straight into parking level N (1-based); 0 starts the game as usual.
+    int parkingLevel = 0;
 };
 
 // Build indices of the game's scenes.
@@ -19,6 +21,8 @@ inline constexpr int kMainSceneIndex = 1;
 
 // Registers every scene of the game with the engine's scene manager.
 void RegisterScenes(const StartupSettings& settings);
+// The scene the game opens with: the start-up scene, or the parking level asked for.
+int FirstSceneIndex(const StartupSettings& settings);
 
 // The start-up scene: the game manager with every manager under it, and the loading screen.
 void BuildStartupScene(const StartupSettings& settings);

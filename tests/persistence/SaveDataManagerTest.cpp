@@ -301,12 +301,12 @@ TEST_F(DataManagerTest, CoreAccessorsReachTheLiveRecordAndAreHarmlessWithoutIt) 
     EXPECT_EQ(GameCoreData::Instance(), nullptr);
     EXPECT_EQ(GameCoreData::ProfileData(), nullptr);
     StartCore();
-    auto profile = std::make_shared<Engine::Json::Value>(Json{{"_coin", 7}});
+    auto profile = std::make_shared<Engine::Json::Value>(Json{{"_version", 7}});
     GameCoreData::SetProfileData(profile);
     EXPECT_EQ(GameCoreData::Instance()->_profileData, profile);
     EXPECT_EQ(GameCoreData::ProfileData(), profile);
     GameCoreDataManager::SaveData_Handle();
-    EXPECT_EQ(Decoded(Core(), true)["_profileData"]["_coin"], 7);
+    EXPECT_EQ(Decoded(Core(), true)["_profileData"]["_version"], 7);
 }
 
 }  // namespace

@@ -315,8 +315,8 @@ TEST_F(TweenTest, FadesTheToolkitsGroupsImagesAndSprites) {
     Tween::ColorTo(image, Engine::Color{0, 0, 1, 1}, 1.0f).SetEase(Ease::Linear);
     Tween::Fade(sprite, 0.5f, 1.0f).SetEase(Ease::Linear);
     Steps(4);
-    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
-    EXPECT_EQ(image->color, (Engine::Color{0.5f, 0.5f, 1, 1}));
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_EQ(image->color(), (Engine::Color{0.5f, 0.5f, 1, 1}));
     EXPECT_FLOAT_EQ(sprite->color.a, 0.75f);
     EXPECT_TRUE(Tween::IsTweening(image));
     Engine::Object::Destroy(panel);

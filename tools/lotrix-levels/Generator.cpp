@@ -256,29 +256,30 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
     const int total = options.packs * kLevelsPerPack;
     std::vector<const Candidate*> chosen;
     std::map<std::string, bool> used;
-    // The first tutorial level: one slide out, past a truck that stays out of the way. The
-    // farthest board of a set is never one slide out (the player's car can always reach the
-    // edge column), so this level is the one start board that is not the farthest of its set.
-    Candidate first;
-    {
+    // The two tutorial levels are made by hand: one slide out past a truck that stays out of
+    // the way, then one car that must make way first. (The farthest board of a set is never one
+    // slide out, since the player's car can always reach the edge column, so these are the
+    // start boards that are not the farthest of their sets.)
+    std::vector<Candidate> tutorials(2);
+    const std::vector<std::vector<Car>> tutorialCars = {
+        {Car(0, 2, 2, Orientation::Horizontal), Car(3, 3, 3, Orientation::Vertical),
+         Car(1, 0, 3, Orientation::Horizontal)},
+        {Car(1, 2, 2, Orientation::Horizontal), Car(3, 1, 2, Orientation::Vertical),
+         Car(0, 4, 3, Orientation::Horizontal)},
+    };
+    for (std::size_t k = 0; k < tutorials.size(); ++k) {
         Component component;
-        const Map board = Normalised(Map(
-            kSize, kSize,
-            MakeCars({Car(0, 2, 2, Orientation::Horizontal), Car(3, 3, 3, Orientation::Vertical),
-                      Car(1, 0, 3, Orientation::Horizontal)})));
-        Evaluate(component, board, options.limit, first);
-        first.start = board;
-        first.moves = 1;
-        used[first.id] = true;
-        chosen.push_back(&first);
+        const Map board = Normalised(Map(kSize, kSize, MakeCars(tutorialCars[k])));
+        Evaluate(component, board, options.limit, tutorials[k]);
+        tutorials[k].start = board;
+        tutorials[k].moves = static_cast<int32_t>(k) + 1;
+        used[tutorials[k].id] = true;
+        chosen.push_back(&tutorials[k]);
     }
-    for (int level = 1; level < total; ++level) {
+    for (int level = 2; level < total; ++level) {
         const int pack = level / kLevelsPerPack;
         const int position = level % kLevelsPerPack;
         int32_t target = TargetMoves(pack, position, options.packs);
-        if (level == 1) {
-            target = 2;  // the second tutorial level shows a car making way
-        }
         const int32_t preferredRow = static_cast<int32_t>((level * 5 + 2) % kSize);
         const Candidate* pick = nullptr;
         int bestScore = 1 << 30;
@@ -325,8 +326,9 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
         Progress("solving", static_cast<int>(k + 1), static_cast<int>(chosen.size()));
     }
     // Within a pack: by optimal moves, ties by how hard the board is for people.
+    // The two tutorial levels stay first.
     for (std::size_t begin = 0; begin < levels.size(); begin += kLevelsPerPack) {
-        const auto first = levels.begin() + static_cast<long>(begin);
+        const auto first = levels.begin() + static_cast<long>(begin == 0 ? 2 : begin);
         const auto last =
             levels.begin() + static_cast<long>(std::min(levels.size(), begin + kLevelsPerPack));
         std::stable_sort(first, last, [](const LevelFile::Level& a, const LevelFile::Level& b) {

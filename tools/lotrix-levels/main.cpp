@@ -71,6 +71,13 @@ int Generate(int argc, char** argv) {
             return 1;
         }
     }
+    // Level files past the new last one would otherwise be read as more levels.
+    for (int32_t index = static_cast<int32_t>(levels.size());; ++index) {
+        std::error_code ignored;
+        if (!std::filesystem::remove(out / LevelFile::LevelFileName(index), ignored)) {
+            break;
+        }
+    }
     std::fprintf(stderr, "wrote %zu levels to %s (optimal moves %d to %d)\n", levels.size(),
                  out.string().c_str(), levels.front().bestMove, levels.back().bestMove);
     return 0;

@@ -10,6 +10,7 @@
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/host/SceneDump.h"
 #include "platform/host/WindowHost.h"
+#include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 
 namespace Engine {
@@ -72,6 +73,7 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
         std::vector<ScriptEvent> due = player.Advance(runtime.unscaledTime());
         captures.due.insert(captures.due.end(), due.begin(), due.end());
         Input::BeginFrame();
+        GestureRecognizer::Main().Feed(Input::pointerEvents());
     });
 
     bool headless = options.headless;

@@ -1,5 +1,6 @@
 #include "platform/host/SceneDump.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -14,8 +15,13 @@
 namespace Engine {
 
 namespace {
+// Hundredths of a unit: enough for any test, and readable.
+double Tidy(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
+
 nlohmann::ordered_json RectJson(const Rect& r) {
-    return nlohmann::ordered_json::array({r.x, r.y, r.width, r.height});
+    return nlohmann::ordered_json::array({Tidy(r.x), Tidy(r.y), Tidy(r.width), Tidy(r.height)});
 }
 
 void DumpObject(const GameObject* object, const std::string& parentPath,

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDemand.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Tween.h"
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Bitmap.h"
@@ -54,7 +56,8 @@ WindowHost::~WindowHost() {
     }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video system stays up until the process ends: shutting it down unloads the
+        // display drivers, and a host opens at most once per run.
     }
 }
 
@@ -88,6 +91,13 @@ bool WindowHost::Open(const HostOptions& options, std::string& error) {
     }
     SDL_StartTextInput();
     UpdateDrawableSize();
+    // The game asking for a resolution resizes the window (in window points).
+    resolution_ = Screen::resolutionChanged().Subscribe([this](int width, int height, bool) {
+        if (window_ != nullptr && width > 0 && height > 0) {
+            SDL_SetWindowSize(window_, width, height);
+            UpdateDrawableSize();
+        }
+    });
     return true;
 }
 
@@ -234,15 +244,19 @@ void WindowHost::Run(Runtime& runtime, InputScriptPlayer& player, const HostOpti
     double last = start;
     const int targetFps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
     const double frameSeconds = 1.0 / targetFps;
+    // The world's clocks stand still between frames, so its next wake counts from the last
+    // frame: due once that much real time has gone by.
+    auto untilWake = [&](double now) { return runtime.SecondsUntilNextWake() - (now - last); };
     auto wantsFrame = [&](double now) {
         return needFrame_ || now < inputGraceUntil_ || Input::HasQueued() || !player.finished() ||
-               SceneRenderer::AnyAnimating() || runtime.SecondsUntilNextWake() <= 0.0;
+               SceneRenderer::AnyAnimating() || Tween::IsAnyTweenRunning() ||
+               Animator::IsAnyAnimating() || untilWake(now) <= 0.0;
     };
     while (!runtime.hasQuit() && !closed_) {
         SDL_Event event;
         double now = Now();
         if (!wantsFrame(now)) {
-            const double wake = runtime.SecondsUntilNextWake();
+            const double wake = untilWake(now);
             const int ms =
                 std::isfinite(wake)
                     ? std::clamp(static_cast<int>(std::ceil(wake * 1000.0)), 1, kLongestSleepMs)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Subscription.h"
 #include "platform/host/HostOptions.h"
 
 struct SDL_Window;
@@ -56,6 +57,7 @@ class WindowHost {
     bool minimised_ = false;
     double inputGraceUntil_ = 0.0;
     int64_t framesDrawn_ = 0;
+    Subscription resolution_;
 };
 
 }  // namespace Engine

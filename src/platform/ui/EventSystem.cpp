@@ -193,6 +193,9 @@ void EventSystem::Press(Vector2 position) {
 }
 
 void EventSystem::Move(Vector2 position) {
+    // The handlers see only elements still alive.
+    data_.pointerPress = press_.Get();
+    data_.pointerDrag = drag_.Get();
     data_.delta = position - data_.position;
     data_.position = position;
     data_.pointerEnter = HitAt(position);
@@ -239,6 +242,8 @@ void EventSystem::Release(Vector2 position) {
     }
     pressed_ = false;
     data_.delta = {};
+    data_.pointerPress = press_.Get();
+    data_.pointerDrag = drag_.Get();
     GameObject* hit = HitAt(position);
     data_.pointerEnter = hit;
     if (GameObject* press = press_.Get()) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -10,7 +11,17 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 Color Graphic::drawColor() const {
-    return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+}
+
+void Graphic::SetColor(Color value) {
+    color_ = value;
+    FrameDemand::RequestFrame();
+}
+
+void Graphic::SetAlpha(float value) {
+    color_.a = value;
+    FrameDemand::RequestFrame();
 }
 
 void Graphic::Awake() {

@@ -13,8 +13,13 @@ class RectTransform;
 // object (added when missing). Pointer ray casts hit graphics whose raycastTarget is on.
 class Graphic : public Component {
   public:
-    Color color = Color::white();
     bool raycastTarget = true;
+
+    // The colour it is drawn in (alpha included); tweens fade it through these.
+    Color color() const { return color_; }
+    void SetColor(Color value);
+    float alpha() const { return color_.a; }
+    void SetAlpha(float value);
 
     RectTransform* rectTransform() const;
     // A colour multiplied in at drawing, set by buttons for their pressed and disabled looks.
@@ -32,6 +37,7 @@ class Graphic : public Component {
     void Awake() override;
 
   private:
+    Color color_ = Color::white();
     Color tint_ = Color::white();
 };
 

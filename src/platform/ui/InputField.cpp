@@ -59,7 +59,7 @@ void InputField::Start() {
     rt->Place({0.0f, 0.5f}, {0.0f, 0.0f}, {4.0f, 40.0f});
     caretImage_ = caret->AddComponent<Image>();
     caretImage_->raycastTarget = false;
-    caretImage_->color = caretColor;
+    caretImage_->SetColor(caretColor);
     caretImage_->SetEnabled(false);
     Refresh();
 }

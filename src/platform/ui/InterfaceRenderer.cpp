@@ -23,13 +23,13 @@ void DrawObject(DrawContext& context, GameObject* object, const Render::Affine& 
     Render::Canvas& canvas = context.canvas;
     bool saved = false;
     if (const auto* group = object->GetComponent<CanvasGroup>();
-        group != nullptr && group->isActiveAndEnabled() && group->alpha < 1.0f) {
-        if (group->alpha <= 0.0f) {
+        group != nullptr && group->isActiveAndEnabled() && group->alpha() < 1.0f) {
+        if (group->alpha() <= 0.0f) {
             return;
         }
         canvas.Save();
         saved = true;
-        canvas.SetGlobalAlpha(group->alpha);
+        canvas.SetGlobalAlpha(group->alpha());
     }
     const RectTransform* rt = object->GetComponent<RectTransform>();
     if (rt != nullptr) {

@@ -17,7 +17,7 @@ namespace Engine::UI {
 // inline, sized to the text.
 class Text : public Graphic {
   public:
-    Text() { color = Color::black(); }
+    Text() { SetColor(Color::black()); }
     explicit Text(std::string text) : Text() { text_ = std::move(text); }
 
     float fontSize = 36.0f;  // canvas units

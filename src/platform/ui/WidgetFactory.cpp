@@ -51,7 +51,7 @@ Image* WidgetFactory::CreateImage(Transform* parent, const std::string& name, Ve
                                   Color color, const std::string& sprite, float cornerRadius) {
     RectTransform* rt = CreateRect(parent, name, size);
     auto* image = rt->gameObject()->AddComponent<Image>();
-    image->color = color;
+    image->SetColor(color);
     image->sprite = sprite;
     image->cornerRadius = cornerRadius;
     return image;
@@ -62,7 +62,7 @@ Text* WidgetFactory::CreateText(Transform* parent, const std::string& name, cons
     RectTransform* rt = CreateRect(parent, name, size);
     auto* label = rt->gameObject()->AddComponent<Text>(text);
     label->fontSize = fontSize;
-    label->color = kInk;
+    label->SetColor(kInk);
     label->raycastTarget = false;
     return label;
 }
@@ -77,7 +77,7 @@ Button* WidgetFactory::CreateButton(Transform* parent, const std::string& name,
     text->GetComponent<RectTransform>()->Stretch(12, 12, 12, 18);
     text->font = Render::FontRole::Title;
     text->bold = true;
-    text->color = Color::white();
+    text->SetColor(Color::white());
     text->outlineWidth = 3.0f;
     text->outlineColor = Color{0.1f, 0.25f, 0.12f, 0.55f};
     return button;
@@ -180,7 +180,7 @@ InputField* WidgetFactory::CreateInputField(Transform* parent, const std::string
     hint->GetComponent<RectTransform>()->Stretch(28, 8, 28, 8);
     hint->alignment = TextAnchor::MiddleLeft;
     hint->enableWordWrapping = false;
-    hint->color = Color{0.55f, 0.58f, 0.65f, 1.0f};
+    hint->SetColor(Color{0.55f, 0.58f, 0.65f, 1.0f});
     Text* text = CreateText(box->transform(), "Text", "", size, size.y * 0.4f);
     text->GetComponent<RectTransform>()->Stretch(28, 8, 28, 8);
     text->alignment = TextAnchor::MiddleLeft;

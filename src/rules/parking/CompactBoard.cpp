@@ -74,7 +74,7 @@ bool CompactBoard::Prepare(const Map& map) {
         lineCells_[i] = swept_[i][0][maxPosition_[i]];
         lineShift_[i] = horizontal_[i] ? car.row * width_ : car.column * height_;
         lineMask_[i] = (uint64_t{1} << axis) - 1;
-        reachTable_[i] = ReachTableFor(car.length, axis);
+        reachOf_[i] = ReachTableFor(car.length, axis);
         startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << shift_[i];
     }
     for (int p = 0; p <= maxPosition_[0]; ++p) {
@@ -91,14 +91,13 @@ bool CompactBoard::Prepare(const Map& map) {
     return true;
 }
 
-int CompactBoard::ReachTableFor(int length, int axis) {
-    for (std::size_t k = 0; k < reachKinds_.size(); ++k) {
-        if (reachKinds_[k] == std::make_pair(length, axis)) {
-            return static_cast<int>(k);
-        }
+const uint16_t* CompactBoard::ReachTableFor(int length, int axis) {
+    std::vector<uint16_t>& table = reach_[static_cast<std::size_t>((length - 1) * 8 + axis - 1)];
+    if (!table.empty()) {
+        return table.data();
     }
     // Cars slide within 0 .. axis - length; a run stops at the first blocked cell.
-    std::vector<uint16_t> table(static_cast<std::size_t>(kMaxPositions) * 256, 0);
+    table.assign(static_cast<std::size_t>(kMaxPositions) * 256, 0);
     const int highest = axis - length;
     for (int p = 0; p <= std::max(highest, 0); ++p) {
         for (int line = 0; line < (1 << axis); ++line) {
@@ -114,9 +113,7 @@ int CompactBoard::ReachTableFor(int length, int axis) {
                 static_cast<uint16_t>(low | (high << 8));
         }
     }
-    reach_.push_back(std::move(table));
-    reachKinds_.emplace_back(length, axis);
-    return static_cast<int>(reach_.size()) - 1;
+    return table.data();
 }
 
 uint64_t CompactBoard::TransposedOccupancy(uint64_t key) const {

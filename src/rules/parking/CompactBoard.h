@@ -55,7 +55,7 @@ class CompactBoard {
     // is left out: it is only open on a winnable board.
     int Reach(int i, int p, uint64_t others, uint64_t othersT) const {
         const uint64_t line = ((horizontal_[i] ? others : othersT) >> lineShift_[i]) & lineMask_[i];
-        return reach_[reachTable_[i]][static_cast<std::size_t>(p) * 256 + line];
+        return reachOf_[i][static_cast<std::size_t>(p) * 256 + line];
     }
     // Every cell car `i` covers while sliding between coordinates `from` and `to`.
     uint64_t SweptCells(int i, int from, int to) const {
@@ -83,7 +83,7 @@ class CompactBoard {
     int MovedCar(uint64_t before, uint64_t after) const;
 
   private:
-    int ReachTableFor(int length, int axis);
+    const uint16_t* ReachTableFor(int length, int axis);
 
     int carCount_ = 0;
     int32_t width_ = 0;
@@ -100,11 +100,10 @@ class CompactBoard {
     std::array<uint64_t, kMaxCars> lineCells_{};
     std::array<int, kMaxCars> lineShift_{};
     std::array<uint64_t, kMaxCars> lineMask_{};
-    std::array<int, kMaxCars> reachTable_{};
-    // One table per (length, line size): for each position and each set of blocked line
-    // cells, the reach of a car there.
-    std::vector<std::vector<uint16_t>> reach_;
-    std::vector<std::pair<int, int>> reachKinds_;
+    std::array<const uint16_t*, kMaxCars> reachOf_{};
+    // One table per (length, line size), made when first needed: for each position and each
+    // set of blocked line cells, the reach of a car there.
+    std::array<std::vector<uint16_t>, 64> reach_;
     // Cells that must be empty for the player's car at p to drive out; all bits on the edge
     // column and at the exit, where it cannot.
     std::array<uint64_t, kMaxPositions> exitPath_{};

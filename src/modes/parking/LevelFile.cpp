@@ -1,4 +1,4 @@
-#include "LevelFile.h"
+#include "modes/parking/LevelFile.h"
 
 #include <sstream>
 

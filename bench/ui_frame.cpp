@@ -1,0 +1,122 @@
+// Frame cost of a busy level screen drawn through the engine's components: the lot and 20
+// car, truck, coin and star sprites in the world, 30 labels and a few panels in the
+// interface, at the two phone sizes the game targets.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/CairoCanvas.h"
+#include "platform/scene2d/Camera.h"
+#include "platform/scene2d/SceneRenderer.h"
+#include "platform/scene2d/ShapeRenderer.h"
+#include "platform/scene2d/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+
+namespace {
+
+using namespace Engine;
+
+struct LevelScene {
+    LevelScene() : runtime(RuntimeOptions{{}, false, false}) {
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->AddComponent<Camera>()->orthographicSize = 9.6f;
+        auto* lot = GameObject::Create("Lot")->AddComponent<ShapeRenderer>();
+        lot->size = {9.0f, 9.0f};
+        lot->cornerRadius = 0.4f;
+        lot->fillColor = {0.35f, 0.39f, 0.47f, 1};
+        lot->sortingOrder = -1;
+        const char* names[] = {"car_2_a",     "car_2_b",     "car_2_c",        "car_2_blue",
+                               "truck_3_a",   "truck_3_b",   "car_2_yellow",   "truck_3_orange",
+                               "player_car",  "car_2_green", "truck_3_purple", "car_2_a",
+                               "car_2_b",     "coin",        "coin",           "star_filled",
+                               "star_filled", "star_empty",  "exit_active",    "hand_pointer"};
+        for (int i = 0; i < 20; ++i) {
+            GameObject* car = GameObject::Create("Sprite" + std::to_string(i));
+            car->transform()->SetPosition({-3.6f + (i % 5) * 1.8f, 3.0f - (i / 5) * 1.8f, 0});
+            if (i % 3 == 0) {
+                car->transform()->SetLocalEulerAngles({0, 0, 90});
+            }
+            auto* sprite = car->AddComponent<SpriteRenderer>(names[i]);
+            const Vector2 natural = sprite->drawSize();
+            sprite->size = {1.4f * natural.x / natural.y, 1.4f};
+            sprite->sortingOrder = i % 4;
+        }
+        UI::Canvas* canvas = UI::WidgetFactory::CreateCanvas("Canvas");
+        UI::WidgetFactory::CreateImage(canvas->transform(), "Header", {1000, 220}, Color::white(),
+                                       "", 40)
+            ->GetComponent<UI::RectTransform>()
+            ->Place({0.5f, 1}, {0, -20}, {1000, 220});
+        UI::WidgetFactory::CreateButton(canvas->transform(), "Hint_Bt", "Hint", {300, 130})
+            ->GetComponent<UI::RectTransform>()
+            ->Place({0.5f, 0}, {0, 60}, {300, 130});
+        for (int i = 0; i < 30; ++i) {
+            UI::Text* label = UI::WidgetFactory::CreateText(
+                canvas->transform(), "Label" + std::to_string(i),
+                "Level " + std::to_string(i + 1) + " <sprite=0> " + std::to_string(100 * i),
+                {340, 70}, 30.0f + (i % 4) * 6);
+            label->spriteNames = {"coin"};
+            label->bold = i % 2 == 0;
+            label->font = i % 3 == 0 ? Render::FontRole::Title : Render::FontRole::Body;
+            label->GetComponent<UI::RectTransform>()->Place(
+                {0, 1}, {20.0f + (i % 3) * 350.0f, -260.0f - (i / 3) * 150.0f}, {340, 70});
+            labels.push_back(label);
+        }
+        runtime.Step(1.0f / 60);
+    }
+    Runtime runtime;
+    std::vector<UI::Text*> labels;
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+    LevelScene scene;
+    const int width = static_cast<int>(state.range(0));
+    const int height = width * 16 / 9;
+    Render::Bitmap target(width, height);
+    Render::CairoCanvas canvas(target);
+    for (auto _ : state) {
+        SceneRenderer::Render(canvas, width, height);
+        canvas.Flush();
+        benchmark::DoNotOptimize(target.PixelAt(10, 10));
+    }
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(BM_LevelFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// The same frame while every label's text changes each frame (a counting coin total).
+void BM_LevelFrameChangingLabels(benchmark::State& state) {
+    LevelScene scene;
+    const int width = static_cast<int>(state.range(0));
+    const int height = width * 16 / 9;
+    Render::Bitmap target(width, height);
+    Render::CairoCanvas canvas(target);
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        for (UI::Text* label : scene.labels) {
+            label->SetText("Coins " + std::to_string(tick));
+        }
+        SceneRenderer::Render(canvas, width, height);
+        canvas.Flush();
+        benchmark::DoNotOptimize(target.PixelAt(10, 10));
+    }
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(BM_LevelFrameChangingLabels)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libgobject\n"
+           "leak:libharfbuzz\nleak:librsvg\n";
+}

@@ -1,0 +1,245 @@
+#include "modes/parking/CarController.h"
+
+#include <cmath>
+
+#include "modes/parking/CarBody.h"
+#include "modes/parking/CarMotion.h"
+#include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/parking/LevelMap.h"
+#include "modes/parking/LotrixHaptics.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "rules/parking/MovementRecord.h"
+
+namespace Gameplays::Lotrix {
+
+namespace {
+
+// Release slides: a snap to the cell, the drive out through the exit, an undo, a hint step.
+constexpr float kSnapSeconds = 0.33f;
+constexpr float kSnapOvershoot = 1.33f;
+constexpr float kDriveOutSeconds = 1.5f;
+constexpr float kUndoSeconds = 0.25f;
+constexpr float kUndoOvershoot = 1.1f;
+constexpr float kHintOvershoot = 1.25f;
+// A release this close to the middle of two cells counts as exactly halfway (scene units are
+// floats; a finger laid on the middle should not depend on rounding noise).
+constexpr double kHalfwayTolerance = 1e-4;
+
+int32_t RoundHalfToEven(double v) {
+    const double lower = std::floor(v);
+    const double fraction = v - lower;
+    if (std::abs(fraction - 0.5) < kHalfwayTolerance) {
+        const auto even = static_cast<int64_t>(lower);
+        return static_cast<int32_t>(even % 2 == 0 ? even : even + 1);
+    }
+    return static_cast<int32_t>(std::llround(v));
+}
+
+bool OnAxis(const Car& car, DragDirection direction) {
+    if (car.IsHorizontal()) {
+        return direction == DragDirection::Left || direction == DragDirection::Right;
+    }
+    return direction == DragDirection::Up || direction == DragDirection::Down;
+}
+
+}  // namespace
+
+void CarController::Init(int32_t carIndex) {
+    index = carIndex;
+    trans = transform();
+    levelMap_ = gameObject()->GetComponentInParent<LevelMap>();
+    prvCar = car;
+    if (isMainCar) {
+        return;
+    }
+    if (auto* controller = GameplayController_Lotrix::Instance()) {
+        if (auto sprite = controller->GetCarSprite(car.length)) {
+            SetBodySprite(*sprite);
+        }
+    }
+}
+
+void CarController::SetBodySprite(const std::string& sprite) {
+    bodySprite = sprite;
+    if (trans == nullptr || trans->childCount() == 0) {
+        return;
+    }
+    if (auto* body = trans->GetChild(0)->gameObject()->GetComponent<CarBody>()) {
+        body->SetSprite(sprite);
+    }
+}
+
+void CarController::OnPointerStartDrag(LevelMap* levelMap, Engine::Vector2 pointerWorld) {
+    isDragging = true;
+    const Engine::Vector3 local = trans->localPosition();
+    currentPosition = {local.x, local.y};
+    startPointerTime = Engine::Time::time();
+    startPointerPos = levelMap->PointerToLevel(pointerWorld);
+    movement = levelMap->Map().CalculateMovement(index);
+    const Engine::Vector2 cell = levelMap->CellDistance();
+    const float xMin = currentPosition.x - cell.x * static_cast<float>(movement.left);
+    const float xMax = currentPosition.x + cell.x * static_cast<float>(movement.right);
+    const float yMin = currentPosition.y - cell.y * static_cast<float>(movement.down);
+    const float yMax = currentPosition.y + cell.y * static_cast<float>(movement.up);
+    rect = Engine::Rect{xMin, yMin, xMax - xMin, yMax - yMin};
+    if (auto* controller = GameplayController_Lotrix::Instance()) {
+        controller->PlayAudio_("Car Select");
+    }
+    LotrixHaptics::Play(HapticTypes::Selection);
+}
+
+void CarController::OnPointerDrag(const CarDrag& g) {
+    if (!isDragging || !OnAxis(car, g.direction) || levelMap_ == nullptr) {
+        return;
+    }
+    const Engine::Vector2 pointer = levelMap_->PointerToLevel(g.worldPosition);
+    Engine::Vector3 position = trans->localPosition();
+    if (car.IsHorizontal()) {
+        position.x = Engine::Mathf::Clamp(currentPosition.x + (pointer.x - startPointerPos.x),
+                                          rect.xMin(), rect.xMax());
+    } else {
+        position.y = Engine::Mathf::Clamp(currentPosition.y + (pointer.y - startPointerPos.y),
+                                          rect.yMin(), rect.yMax());
+    }
+    position.z = 0.0f;
+    trans->SetLocalPosition(position);
+}
+
+int32_t CarController::SnapValue(const Lotrix::Car& car, const Lotrix::Movement& movement,
+                                 const Engine::Rect& range, float position) {
+    if (car.IsHorizontal()) {
+        if (movement.left == 0 && movement.right == 0) {
+            return car.column;
+        }
+        const double p = Engine::Mathf::Clamp(position, range.xMin(), range.xMax());
+        const double t = (p - range.xMin()) / (range.xMax() - range.xMin());
+        const double from = car.column - movement.left;
+        const double to = car.column + movement.right;
+        return RoundHalfToEven(from + (to - from) * std::clamp(t, 0.0, 1.0));
+    }
+    if (movement.up == 0 && movement.down == 0) {
+        return car.row;
+    }
+    const double p = Engine::Mathf::Clamp(position, range.yMin(), range.yMax());
+    const double t = 1.0 - (p - range.yMin()) / (range.yMax() - range.yMin());
+    const double from = car.row - movement.up;
+    const double to = car.row + movement.down;
+    return RoundHalfToEven(from + (to - from) * std::clamp(t, 0.0, 1.0));
+}
+
+void CarController::OnPointerEndDrag(LevelMap* levelMap, const CarDrag& g) {
+    if (!isDragging) {
+        return;
+    }
+    isDragging = false;
+    float duration = Engine::Time::time() - startPointerTime;
+    if (duration <= 0.0f) {
+        duration = 0.1f;
+    }
+    const Engine::Vector2 pointer = levelMap->PointerToLevel(g.worldPosition);
+    const Engine::Vector3 position = trans->localPosition();
+    const bool horizontal = car.IsHorizontal();
+    const float moved = horizontal ? pointer.x - startPointerPos.x : pointer.y - startPointerPos.y;
+    speed = moved / duration / 10.0f;
+    value = SnapValue(car, movement, rect, (horizontal ? position.x : position.y) + speed);
+
+    prvCar = car;
+    const bool drivesOut = isMainCar && levelMap->CanWin();
+    const Lotrix::Car& tutCar = levelMap->TutCar();
+    const bool tutorialCell = value == (horizontal ? tutCar.column : tutCar.row);
+    if (!levelMap->IsTutLevel() || drivesOut || tutorialCell) {
+        car = levelMap->AddNewStep(index, value);
+    }
+
+    CarMotion::Kill(trans);
+    if (drivesOut) {
+        car.column = levelMap->Map().width + 1;
+        levelMap->SetDoWin(true);
+        CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kDriveOutSeconds,
+                              MotionEase::OutBack, kSnapOvershoot, [this] { OnMovementDone(); });
+        if (auto* controller = GameplayController_Lotrix::Instance()) {
+            controller->PlayAudio_("Car Move End");
+        }
+    } else {
+        CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kSnapSeconds,
+                              MotionEase::OutBack, kSnapOvershoot, [this] { OnMovementDone(); });
+    }
+
+    if (car.column != prvCar.column || car.row != prvCar.row) {
+        levelMap->AddNowMovementRecord(MovementRecord(index, prvCar, levelMap->MovementCount()));
+        levelMap->Movement(car);
+        levelMap->SetHint();
+        levelMap->FindTut();
+    }
+}
+
+void CarController::ReleaseInPlace(LevelMap* levelMap) {
+    if (!isDragging) {
+        return;
+    }
+    // The finger is taken to be back where it came down: no fling, the car snaps to the cell
+    // nearest to where it stands.
+    const Engine::Vector3 world = levelMap->transform()->TransformPoint(
+        Engine::Vector3{startPointerPos.x, startPointerPos.y, 0.0f});
+    OnPointerEndDrag(levelMap, CarDrag{{world.x, world.y}, DragDirection::None});
+}
+
+void CarController::OnMovementDone() {
+    if (levelMap_ == nullptr || (car.column == prvCar.column && car.row == prvCar.row)) {
+        return;
+    }
+    if (isMainCar && car.column >= levelMap_->Map().width - 1) {
+        if (!levelMap_->DoWin()) {
+            // The way was clear from the start, so the exit never lit up: the car reached the
+            // exit cell with an ordinary slide and now drives on out of the lot.
+            levelMap_->SetDoWin(true);
+            Lotrix::Car out = car;
+            out.column = levelMap_->Map().width + 1;
+            CarMotion::SlideLocal(trans, levelMap_->GetCarPosition(out), kDriveOutSeconds,
+                                  MotionEase::OutBack, kSnapOvershoot);
+            if (auto* controller = GameplayController_Lotrix::Instance()) {
+                controller->PlayAudio_("Car Move End");
+            }
+        }
+        levelMap_->WinGame();
+    } else {
+        levelMap_->CheckCanWin();
+    }
+    LotrixHaptics::Play(HapticTypes::LightImpact);
+}
+
+void CarController::Undo(LevelMap* levelMap, const Lotrix::Car& target) {
+    car = target;
+    prvCar = target;
+    CarMotion::Kill(trans);
+    CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kUndoSeconds, MotionEase::OutBack,
+                          kUndoOvershoot, [this] { OnMovementDone(); });
+}
+
+void CarController::SetHintAuto(LevelMap* levelMap, const Lotrix::Car& target) {
+    car = target;
+    prvCar = target;
+    levelMap->Map().ChangeCar(index, target);
+    CarMotion::Kill(trans);
+    trans->SetLocalPosition(levelMap->GetCarPosition(car));
+}
+
+void CarController::HintAutoMovement(LevelMap* levelMap, const Lotrix::Car& target) {
+    levelMap->AddNowMovementRecord(MovementRecord(index, car, levelMap->MovementCount()));
+    car = target;
+    prvCar = target;
+    levelMap->Map().ChangeCar(index, target);
+    CarMotion::Kill(trans);
+    CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kSnapSeconds, MotionEase::OutBack,
+                          kHintOvershoot, [this, levelMap] {
+                              levelMap->Movement(car);
+                              levelMap->SetHintAuto();
+                              if (isMainCar && car.column >= levelMap->Map().width - 1) {
+                                  levelMap->WinGame();
+                              }
+                          });
+}
+
+}  // namespace Gameplays::Lotrix

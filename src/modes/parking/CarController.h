@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "modes/parking/CarDrag.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "rules/parking/Car.h"
+#include "rules/parking/Movement.h"
+
+namespace Gameplays::Lotrix {
+
+class LevelMap;
+
+// One car of a parking level: it follows the finger along its axis while dragged, snaps to a
+// cell on release (further on a quick flick), and slides back on undo or to the automatic
+// hint's cell. Its first child carries the body sprite.
+class CarController : public Engine::Component {
+  public:
+    int32_t Index() const { return index; }
+    bool IsMainCar() const { return isMainCar; }
+    void SetIsMainCar(bool value) { isMainCar = value; }
+    const Lotrix::Car& Car() const { return car; }
+    void SetCar(const Lotrix::Car& value) { car = value; }
+    const Lotrix::Car& PrvCar() const { return prvCar; }
+    bool IsDragging() const { return isDragging; }
+    // The area the car's position may take during the current drag.
+    const Engine::Rect& DragRect() const { return rect; }
+    // The body sprite picked for the car (the player's car shows its skin instead).
+    const std::string& BodySprite() const { return bodySprite; }
+
+    // Caches the index and the transform and picks a random body of the car's length.
+    virtual void Init(int32_t index);
+    // A finger came down on the car: remember where, and how far it may go.
+    void OnPointerStartDrag(LevelMap* levelMap, Engine::Vector2 pointerWorld);
+    // The finger moved: follow it along the car's axis within the free cells.
+    void OnPointerDrag(const CarDrag& g);
+    // The finger lifted: snap to a cell (commit rules of the level), slide there, count it.
+    void OnPointerEndDrag(LevelMap* levelMap, const CarDrag& g);
+    // Ends a drag as a release where the car stands, with no fling (a hint takes over).
+    void ReleaseInPlace(LevelMap* levelMap);
+    // Slides back to `car` (an undone move).
+    void Undo(LevelMap* levelMap, const Lotrix::Car& car);
+    // Jumps to `car` at once (the automatic hint's reset to the start layout).
+    void SetHintAuto(LevelMap* levelMap, const Lotrix::Car& car);
+    // Slides to `car` as one step of the automatic hint.
+    void HintAutoMovement(LevelMap* levelMap, const Lotrix::Car& car);
+    // A slide ended: win when the player's car is at the exit, else test the exit.
+    void OnMovementDone();
+
+    // The snapped cell for a release at `position` (x for a horizontal car, y for a vertical
+    // one) within `range`, from the car's cell and its free cells; halves go to the even cell.
+    static int32_t SnapValue(const Lotrix::Car& car, const Lotrix::Movement& movement,
+                             const Engine::Rect& range, float position);
+
+    std::string TypeName() const override { return "CarController"; }
+
+  protected:
+    // Shows a body sprite on the first child.
+    void SetBodySprite(const std::string& sprite);
+
+    int32_t index = 0;
+    bool isMainCar = false;
+    Lotrix::Car car;
+    Lotrix::Car prvCar;
+    Engine::Transform* trans = nullptr;
+    LevelMap* levelMap_ = nullptr;
+    bool isDragging = false;
+    Engine::Vector2 currentPosition;
+    float startPointerTime = 0.0f;
+    Engine::Vector2 startPointerPos;
+    Engine::Rect rect;
+    Lotrix::Movement movement;
+    float speed = 0.0f;
+    int32_t value = 0;
+    std::string bodySprite;
+};
+
+}  // namespace Gameplays::Lotrix

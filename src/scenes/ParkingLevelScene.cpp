@@ -1,0 +1,190 @@
+#include "scenes/ParkingLevelScene.h"
+
+#include <string>
+
+#include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/parking/LevelMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/input/Input.h"
+#include "platform/scene2d/Camera.h"
+#include "platform/scene2d/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
+#include "presentation/MyListener/Mouse/MyMouseListener.h"
+#include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
+
+namespace Scenes {
+
+namespace {
+
+using Gameplays::Lotrix::GameplayController_Lotrix;
+
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+constexpr int kSampleRate = 48000;
+
+// Feeds the touch recogniser from the frame's pointer changes (screen y turned upwards), so the
+// level hears swipes and touch-ups.
+class GestureFeed : public Engine::Component {
+  public:
+    std::string TypeName() const override { return "GestureFeed"; }
+
+  protected:
+    void OnDisable() override { Engine::GestureRecognizer::Main().Cancel(); }
+    void Update() override {
+        Engine::GestureRecognizer& gestures = Engine::GestureRecognizer::Main();
+        for (const Engine::PointerEvent& event : Engine::Input::pointerEvents()) {
+            const Engine::Vector2 up{event.position.x, kReferenceHeight - event.position.y};
+            switch (event.kind) {
+                case Engine::PointerEvent::Kind::Down:
+                    gestures.OnPointerDown(up);
+                    break;
+                case Engine::PointerEvent::Kind::Move:
+                    gestures.OnPointerMove(up);
+                    break;
+                case Engine::PointerEvent::Kind::Up:
+                    gestures.OnPointerUp(up);
+                    break;
+            }
+        }
+    }
+};
+
+// Z takes back a move and H plays the automatic hint, for the level in play.
+class ParkingKeys : public Engine::Component {
+  public:
+    std::string TypeName() const override { return "ParkingKeys"; }
+
+  protected:
+    void Update() override {
+        auto* controller = GameplayController_Lotrix::Instance();
+        Gameplays::Lotrix::LevelMap* map = controller ? controller->LevelMap() : nullptr;
+        if (map == nullptr) {
+            return;
+        }
+        if (Engine::Input::GetKeyDown("Z")) {
+            map->Undo();
+        }
+        if (Engine::Input::GetKeyDown("H")) {
+            map->HintAuto();
+        }
+    }
+};
+
+// The lot fills the width of the screen with a margin for the exit arrow.
+float FitOrthographicSize(const Gameplays::Lotrix::LevelMap& map) {
+    const float width = map.CellDistance().x * static_cast<float>(map.Map().width) + 1.6f;
+    return width * (kReferenceHeight / kReferenceWidth) * 0.5f;
+}
+
+Engine::UI::RectTransform* Rect(Engine::Component* widget) {
+    return widget->GetComponent<Engine::UI::RectTransform>();
+}
+
+void BuildControls(GameplayController_Lotrix* controller) {
+    using namespace Engine::UI;
+    Canvas* canvas = WidgetFactory::CreateCanvas("PlayCanvas", 10);
+    Engine::Transform* root = canvas->transform();
+
+    // Behind every control: touches that no control takes go to the play field.
+    Image* field = WidgetFactory::CreateImage(
+        root, "PointerField", {kReferenceWidth, kReferenceHeight}, Engine::Color::clear());
+    Rect(field)->Stretch();
+    field->gameObject()->AddComponent<MyManager::MyListener::Mouse::MyMouseTriggerEvent>();
+
+    Text* moves = WidgetFactory::CreateText(root, "MoveText", "Move: 0", {700, 90}, 56);
+    moves->SetColor(Engine::Color::white());
+    Rect(moves)->Place({0.5f, 1.0f}, {0, -170}, {700, 90});
+    Text* title = WidgetFactory::CreateText(root, "LevelText", "", {700, 90}, 64);
+    title->SetColor(Engine::Color::white());
+    Rect(title)->Place({0.5f, 1.0f}, {0, -80}, {700, 90});
+    Text* win = WidgetFactory::CreateText(root, "WinText", "", {1040, 120}, 58);
+    win->SetColor({1.0f, 0.9f, 0.35f, 1.0f});
+    Rect(win)->Place({0.5f, 0.0f}, {0, 400}, {1040, 120});
+
+    Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {360, 140}, "button_blue");
+    Rect(undo)->Place({0.25f, 0.0f}, {0, 160}, {360, 140});
+    undo->onClick += [controller] {
+        if (auto* map = controller->LevelMap()) {
+            map->Undo();
+        }
+    };
+    Button* hint = WidgetFactory::CreateButton(root, "HintBt", "Hint", {360, 140}, "button_orange");
+    Rect(hint)->Place({0.75f, 0.0f}, {0, 160}, {360, 140});
+    hint->onClick += [controller] {
+        if (auto* map = controller->LevelMap()) {
+            map->HintAuto();
+        }
+    };
+
+    const int32_t number = controller->LevelIndex() + 1;
+    title->SetText("Level " + std::to_string(number));
+    controller->playScreenRefreshed += [controller, moves] {
+        if (auto* map = controller->LevelMap()) {
+            moves->SetText("Move: " + std::to_string(map->MovementCount()) +
+                           "   Best: " + std::to_string(map->BestMove()));
+        }
+    };
+    controller->playScreenRefreshed.Raise();
+    controller->gameWon += [controller, win](const GameplayController_Lotrix::EndGameResult& r) {
+        std::string stars;
+        for (int i = 0; i < 3; ++i) {
+            stars += i < r.star ? "\u2605" : "\u2606";
+        }
+        win->SetText("Level complete!  " + stars + "  +" +
+                     std::to_string(controller->CoinPerGame()) + " coins");
+    };
+    controller->messageShown += [win](const std::string& text) { win->SetText(text); };
+}
+
+}  // namespace
+
+void BuildParkingLevelScene(int levelNumber) {
+    Engine::UI::WidgetFactory::EnsureEventSystem();
+
+    Engine::GameObject* background = Engine::GameObject::Create("Background");
+    auto* backdrop = background->AddComponent<Engine::SpriteRenderer>("lot_background");
+    backdrop->sortingOrder = -100;
+
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->backgroundColor = {0.16f, 0.2f, 0.26f, 1.0f};
+
+    Engine::GameObject* listener = Engine::GameObject::Create("MyMouseListener");
+    listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>()->SetMainCam(camera);
+    listener->AddComponent<GestureFeed>();
+    listener->AddComponent<ParkingKeys>();
+
+    Engine::GameObject* audio = Engine::GameObject::Create("AudioManager");
+    audio->AddComponent<MyManager::GameElement::Audio::AudioManager>();
+
+    Engine::GameObject* mode = Engine::GameObject::Create("GameplayController_Lotrix");
+    auto* controller = mode->AddComponent<GameplayController_Lotrix>();
+    controller->car2s = {"car_2_a",    "car_2_b",     "car_2_c",
+                         "car_2_blue", "car_2_green", "car_2_yellow"};
+    controller->car3s = {"truck_3_a", "truck_3_b", "truck_3_orange", "truck_3_purple"};
+    controller->_audioAsset = MyManager::GameElement::Audio::AudioAsset::GameSounds(kSampleRate);
+    Engine::GameObject* levels = Engine::GameObject::Create("Levels");
+    controller->levelMapClone_Parent = levels->transform();
+
+    if (!controller->CreateLevel(levelNumber - 1)) {
+        return;
+    }
+    camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
+    backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
+                      camera->orthographicSize * 2.0f};
+    controller->StartLevel(true);
+    BuildControls(controller);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,16 @@
+// fontconfig, Pango, GLib and the SDL video drivers keep process-wide caches alive until exit by
+// design; those are not
+// our leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n"
+           "leak:libpango\n"
+           "leak:libglib\n"
+           "leak:libgobject\n"
+           "leak:libharfbuzz\n"
+           "leak:librsvg\n"
+           "leak:libSDL2\n"
+           "leak:libX11\n"
+           "leak:libdbus\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n";
+}

@@ -1,0 +1,205 @@
+// Whole-level runs: the game boots headless straight into a parking level ("--level N"), and
+// the cars are dragged with pointer events through the event system, the pointer relay and
+// the touch recogniser, as a player's finger would.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "modes/parking/CarController.h"
+#include "modes/parking/ExitArrow.h"
+#include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/parking/LevelFile.h"
+#include "modes/parking/LevelMap.h"
+#include "modes/parking/LotrixScoring.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TempFolder.h"  // the engine tests' helper
+#include "platform/engine/Transform.h"
+#include "platform/host/FrameCapture.h"
+#include "platform/input/GestureRecognizer.h"
+#include "platform/input/Input.h"
+#include "platform/scene2d/Camera.h"
+#include "rules/parking/SolutionStep.h"
+#include "scenes/StartupScene.h"
+
+namespace ParkingTest {
+namespace {
+
+using namespace Gameplays::Lotrix;
+
+class LevelScenario : public ::testing::Test {
+  protected:
+    ~LevelScenario() override {
+        runtime.reset();
+        Engine::Input::Reset();
+        Engine::GestureRecognizer::Main().Cancel();
+    }
+
+    // Boots the game as "lotrix --headless --level N" would.
+    void Boot(int levelNumber) {
+        Engine::Input::Reset();
+        // A fresh data folder, read at start as the game reads it.
+        runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
+        runtime->SetInputHook([] { Engine::Input::BeginFrame(); });
+        Scenes::StartupSettings settings;
+        settings.parkingLevel = levelNumber;
+        Scenes::RegisterScenes(settings);
+        Engine::SceneManager::LoadScene(Scenes::FirstSceneIndex(settings));
+        Step(3);
+        controller = GameplayController_Lotrix::Instance();
+        ASSERT_NE(controller, nullptr);
+        map = controller->LevelMap();
+        ASSERT_NE(map, nullptr);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Step(1.0f / 60.0f);
+        }
+    }
+    // Where the middle of a car shows on the screen (reference units).
+    Engine::Vector2 ScreenOf(int index, int cellsAlong = 0) const {
+        const Car car = map->CarControllers()[static_cast<std::size_t>(index)]->Car();
+        const Engine::Vector2 cell = map->CellDistance();
+        const float middle =
+            static_cast<float>(car.length - 1) * 0.5f + static_cast<float>(cellsAlong);
+        Engine::Vector3 local = map->GetCarPosition(car);
+        if (car.IsHorizontal()) {
+            local.x += cell.x * middle;
+        } else {
+            local.y -= cell.y * middle;
+        }
+        const Engine::Vector3 world = map->transform()->TransformPoint(local);
+        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    // A finger on the car, moved `cells` along its axis (right or down) slowly, then lifted.
+    void DragCar(int index, int cells) {
+        const Engine::Vector2 from = ScreenOf(index);
+        const Engine::Vector2 to = ScreenOf(index, cells);
+        const int frames = 30 + 15 * std::abs(cells);
+        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, from);
+        Step();
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Move, from + (to - from) * t);
+            Step();
+        }
+        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, to);
+        Step(40);
+    }
+    void Slide(int index, int toCell) {
+        const Car car = map->CarControllers()[static_cast<std::size_t>(index)]->Car();
+        DragCar(index, toCell - car.SlidingCoordinate());
+    }
+    void Screenshot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(LOTRIX_BUILD_DIR) / "parking";
+        std::filesystem::create_directories(folder);
+        Engine::FrameCapture::WritePng(folder / name, 540, 960);
+    }
+    // Plays the stored solution from step `from` on, one slide at a time.
+    void PlayStoredSolution(std::size_t from = 1) {
+        const MapSolution& solution = *map->PreMapSolution();
+        for (std::size_t k = from; k < solution.Moves.size() && !map->DoWin(); ++k) {
+            auto step = DiffSolutionStep(map->Map(), solution.Moves[k]);
+            ASSERT_TRUE(step.has_value());
+            Slide(step->carIndex, step->newCar.SlidingCoordinate());
+        }
+        Step(120);
+    }
+
+    EngineTest::TempFolder folder;
+    std::optional<Engine::Runtime> runtime;
+    GameplayController_Lotrix* controller = nullptr;
+    LevelMap* map = nullptr;
+};
+
+TEST_F(LevelScenario, LevelOneWonThroughTheStoredSolutionPaysThreeStarsAndSavesThePackKeys) {
+    Boot(1);
+    Screenshot("level1_start.png");
+    ASSERT_TRUE(map->IsTutLevel());
+    // The player's row is clear from the start: the arrow shows it, though the exit only
+    // opens with the first move.
+    EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(), "Active");
+    EXPECT_FALSE(map->CanWin());
+    PlayStoredSolution();
+    ASSERT_TRUE(controller->IsEnded());
+    // The car drove out of the lot.
+    EXPECT_GE(map->CarControllers()[0]->transform()->localPosition().x,
+              map->GetCarPosition(Car(map->Map().width, 0, 2, Orientation::Horizontal)).x);
+    Screenshot("level1_win.png");
+
+    const auto& result = controller->EndGameResultAbstract();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->isWinGame);
+    EXPECT_EQ(result->star, 3);
+    EXPECT_EQ(result->level, 1);
+    EXPECT_FALSE(result->isRestartGame);
+    EXPECT_EQ(map->MovementCount(), map->BestMove());
+    EXPECT_EQ(controller->CoinPerGame(), LotrixScoring::kPerfectWinCoins);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Pack_0"), 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 1);
+
+    std::ifstream file(folder.path / Engine::PlayerPrefs::kFileName);
+    ASSERT_TRUE(file.good()) << "the pack keys were not written";
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\"PackHighestLevelIndex_0\": 1"), std::string::npos) << text.str();
+}
+
+// The first level (from the third on) that is no tutorial and whose stored solution starts
+// with a car other than the player's that has a second free cell to stop at on the way.
+std::optional<int> LevelWithARoomyFirstSlide() {
+    for (int number = 3; number <= 60; ++number) {
+        auto text = Engine::Resources::LoadText("Gameplay/Lotrix/Levels/Level (" +
+                                                std::to_string(number) + ")");
+        std::string error;
+        auto level = text ? LevelFile::LevelFromText(*text, error) : std::nullopt;
+        if (!level || level->isTutLevel || level->preMapSolution->MoveCount < 2) {
+            continue;
+        }
+        const auto& moves = level->preMapSolution->Moves;
+        bool playerOnlyLast = true;
+        for (std::size_t k = 1; k + 1 < moves.size(); ++k) {
+            playerOnlyLast = playerOnlyLast && moves[k].highlightIndex != 0;
+        }
+        const Car& from = (*moves[0].cars)[static_cast<std::size_t>(moves[1].highlightIndex)];
+        const Car& to = (*moves[1].cars)[static_cast<std::size_t>(moves[1].highlightIndex)];
+        if (playerOnlyLast && std::abs(to.SlidingCoordinate() - from.SlidingCoordinate()) >= 2) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(LevelScenario, OneMoveMoreThanTheBestIsRatedByTheLevelsLimits) {
+    const std::optional<int> number = LevelWithARoomyFirstSlide();
+    ASSERT_TRUE(number.has_value());
+    Boot(*number);
+    const MapSolution& solution = *map->PreMapSolution();
+    auto first = DiffSolutionStep(map->Map(), solution.Moves[1]);
+    ASSERT_TRUE(first.has_value());
+    // The first slide in two: a stop on the way, then on to its cell.
+    const int start = first->oldCar.SlidingCoordinate();
+    const int target = first->newCar.SlidingCoordinate();
+    Slide(first->carIndex, start + (target > start ? 1 : -1));
+    Slide(first->carIndex, target);
+    ASSERT_EQ(map->MovementCount(), 2);
+    PlayStoredSolution(2);
+    ASSERT_TRUE(controller->IsEnded());
+    EXPECT_EQ(map->MovementCount(), map->BestMove() + 1);
+    const int expected = LotrixScoring::StarsForMoves(map->BestMove() + 1, map->BestMove(),
+                                                      map->Star1(), map->Star2());
+    EXPECT_EQ(controller->EndGameResultAbstract()->star, expected);
+    EXPECT_LT(expected, 3);
+    EXPECT_EQ(controller->CoinPerGame(), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), *number);
+}
+
+}  // namespace
+}  // namespace ParkingTest

@@ -1,0 +1,81 @@
+// The parking controller's packs, stars and the coins of a win.
+
+#include <gtest/gtest.h>
+
+#include "modes/parking/LotrixScoring.h"
+#include "parking/ParkingFixture.h"
+
+namespace ParkingTest {
+namespace {
+
+TEST(LotrixScoring, StarsFollowTheMoveLimitsInOrder) {
+    struct Case {
+        int moves, best, star1, star2, stars;
+    };
+    const Case cases[] = {
+        {5, 5, 7, 10, 3},  {6, 5, 6, 10, 2},  {7, 5, 6, 10, 1},
+        {10, 5, 6, 10, 1}, {11, 5, 6, 10, 0}, {0, 5, 6, 10, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LotrixScoring::StarsForMoves(c.moves, c.best, c.star1, c.star2), c.stars)
+            << c.moves << " moves";
+    }
+    EXPECT_EQ(LotrixScoring::CoinPerGameForWin(3, false, 0), 50);
+    EXPECT_EQ(LotrixScoring::CoinPerGameForWin(3, true, 2), 50);
+    EXPECT_EQ(LotrixScoring::CoinPerGameForWin(3, true, 3), 0);
+    EXPECT_EQ(LotrixScoring::CoinPerGameForWin(2, false, 0), 0);
+}
+
+using ModeController = ParkingFixture;
+
+TEST_F(ModeController, PacksOfThirtyKeepTheirKeysInThePreferenceStore) {
+    EXPECT_TRUE(GameplayController_Lotrix::IsPackUnlock(0));
+    EXPECT_FALSE(GameplayController_Lotrix::IsPackUnlock(1));
+    EXPECT_EQ(GameplayController_Lotrix::GetPack(29), 0);
+    EXPECT_EQ(GameplayController_Lotrix::GetPack(30), 1);
+    GameplayController_Lotrix::SetPackUnlock(2, true);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Pack_2"), 1);
+    GameplayController_Lotrix::SetHighestPackIndex(67);
+    GameplayController_Lotrix::SetHighestPackIndex(64);  // lower: kept
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_2"), 7);
+    EXPECT_EQ(GameplayController_Lotrix::GetHighestPackLevelIndex(61), 67);
+    EXPECT_FALSE(controller->GetCarSprite(4).has_value());
+    EXPECT_EQ(controller->GetCarSprite(3), "truck_3_a");
+}
+
+TEST_F(ModeController, WinningTheLastLevelOfAPackOpensTheNextAndFillsThisOne) {
+    LevelMap* map = Play(MakeLevel({H(4, 2)}), 29);
+    DragCells(0, 1);
+    Step(120);
+    ASSERT_TRUE(controller->IsEnded());
+    EXPECT_EQ(controller->EndGameResultAbstract()->star, 3);
+    EXPECT_FALSE(controller->EndGameResultAbstract()->isRestartGame);
+    EXPECT_EQ(controller->CoinPerGame(), 50);
+    EXPECT_TRUE(GameplayController_Lotrix::IsPackUnlock(1));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_1"), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 30);
+    // A second win of an ended level does nothing.
+    controller->WinGame();
+    EXPECT_EQ(map->MovementCount(), 1);
+}
+
+TEST_F(ModeController, AReplayOfAPassedLevelPaysNoCoins) {
+    Engine::PlayerPrefs::SetInt("PackHighestLevelIndex_0", 12);
+    Play(MakeLevel({H(4, 2)}), 5);
+    DragCells(0, 1);
+    Step(120);
+    ASSERT_TRUE(controller->IsEnded());
+    EXPECT_TRUE(controller->EndGameResultAbstract()->isRestartGame);
+    EXPECT_EQ(controller->EndGameResultAbstract()->star, 3);
+    EXPECT_EQ(controller->CoinPerGame(), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 12);
+}
+
+TEST_F(ModeController, AMissingLevelFileBuildsNothing) {
+    EXPECT_FALSE(controller->CreateLevel(300));
+    EXPECT_FALSE(controller->CreateLevel(-1));
+    EXPECT_EQ(controller->LevelMap(), nullptr);
+}
+
+}  // namespace
+}  // namespace ParkingTest
