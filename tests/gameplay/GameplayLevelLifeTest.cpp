@@ -340,3 +340,29 @@ TEST_F(GameplayLevelLife, ParkingLevelLoadsAreCountedAndSetThePlayLevel) {
 
 }  // namespace
 }  // namespace GameplayTest
+
+namespace GameplayTest {
+namespace {
+
+TEST_F(GameplayFixture, ALevelMapsOwnLoadFinishesOnTheNextFrame) {
+    auto* map = Engine::GameObject::Create("Level")->AddComponent<TestLevelMap>();
+    auto progress = MyManager::Threading::TaskProgress::CreateTaskProgress();
+    Engine::Task<bool> loaded = map->LoadLevel(progress);
+    EXPECT_FALSE(loaded.IsCompleted());
+    EXPECT_FALSE(progress->IsDone());
+    StepFrames(1);
+    ASSERT_TRUE(loaded.IsCompleted());
+    EXPECT_TRUE(loaded.Result());
+    EXPECT_TRUE(progress->IsDone());
+    EXPECT_FLOAT_EQ(progress->PercentCompleted(), 1.0f);
+    EXPECT_EQ(progress->TaskProgressStatus(), MyManager::Threading::TaskProgressStatus::Completed);
+
+    map->SetActive(false);  // an inactive level cannot load
+    EXPECT_FALSE(map->Active());
+    Engine::Task<bool> refused = map->LoadLevel(progress);
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_FALSE(refused.Result());
+}
+
+}  // namespace
+}  // namespace GameplayTest
