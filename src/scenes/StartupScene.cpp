@@ -19,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
 #include "scenes/ParkingLevelScene.h"
 
 namespace Scenes {
@@ -120,9 +122,13 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::Finance::FinanceManager>();
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
+    // The gameplay start starts the audio; the music is the game's own synthesised loops.
+    auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
+                      ->AddComponent<GameElement::Audio::AudioManager>();
     // The mode controllers join the gameplay manager's list as the modes land.
-    Engine::GameObject::Create("GameplayManager", root->transform())
-        ->AddComponent<GameCore::Gameplay::GameplayManager>();
+    auto* gameplay = Engine::GameObject::Create("GameplayManager", root->transform())
+                         ->AddComponent<GameCore::Gameplay::GameplayManager>();
+    gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
