@@ -115,8 +115,3 @@ BENCHMARK(BM_LevelFrameChangingLabels)->Arg(540)->Arg(1080)->Unit(benchmark::kMi
 }  // namespace
 
 BENCHMARK_MAIN();
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libpango\nleak:libglib\nleak:libgobject\n"
-           "leak:libharfbuzz\nleak:librsvg\n";
-}

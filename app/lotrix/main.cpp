@@ -106,19 +106,3 @@ int main(int argc, char** argv) {
     Engine::SceneManager::LoadScene(Scenes::FirstSceneIndex(scene));
     return Engine::RunHost(*options, runtime);
 }
-
-// fontconfig, Pango and GLib keep process-wide caches alive until exit by design; a sanitised
-// build should not report them as the game's leaks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n"
-           "leak:libpango\n"
-           "leak:libglib\n"
-           "leak:libgobject\n"
-           "leak:libharfbuzz\n"
-           "leak:librsvg\n"
-           "leak:libSDL2\n"
-           "leak:libX11\n"
-           "leak:libdbus\n"
-           "leak:libEGL\n"
-           "leak:libGLX\n";
-}

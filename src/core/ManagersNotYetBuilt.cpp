@@ -28,10 +28,9 @@ constexpr std::array<std::string_view, 2> kNotYetBuiltEconomy = {
 };
 
 // Managers that the gameplay manager starts, waits for or calls during a level.
-constexpr std::array<std::string_view, 9> kNotYetBuiltGameplay = {
-    "SkinManager",      "SpinRewardManager",     "AudioManager",   "EffectManager",
-    "UIManager",        "GraphicSettingManager", "Audio3DManager", "VirtualCameraManager",
-    "UIEffectConfetti",
+constexpr std::array<std::string_view, 6> kNotYetBuiltGameplay = {
+    "SkinManager", "SpinRewardManager",    "EffectManager",
+    "UIManager",   "VirtualCameraManager", "UIEffectConfetti",
 };
 
 template <size_t A, size_t B>

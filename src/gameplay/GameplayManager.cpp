@@ -9,16 +9,23 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
 #include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameSetting/Graphic/GraphicSettingManager.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Waits.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "presentation/Audio/Audio3DManager.h"
+#include "presentation/Audio/AudioManager.h"
 #include "services/Analytics/AnalyticsEvents.h"
 
 namespace MyManager::GameCore::Gameplay {
 namespace {
 
+using GameElement::Audio::Audio3DManager;
+using GameElement::Audio::AudioManager;
 using GameTime::GameTimeManager;
 using Threading::TaskProgressStatus;
 
@@ -135,7 +142,8 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
 
     Engine::Debug::Log("GameplayManager Element");
     static const std::array<ManagerStep, 2> kElements = {{
-        {"AudioManager", {}},
+        {"AudioManager",
+         [] { return static_cast<MyManager::Abstract::ManagerBase*>(AudioManager::Instance()); }},
         {"EffectManager", {}},
     }};
     static const std::array<ManagerStep, 1> kInterface = {{{"UIManager", {}}}};
@@ -244,6 +252,10 @@ GameplayManager::Controller* GameplayManager::GetGameplayController_Normal() con
 
 void GameplayManager::UpdateController() {
     _gameplayControllerAbstract = GetGameplayControllerAbstract(_gameplayType);
+}
+
+bool GameplayManager::IsPointerOverUIObject() {
+    return !Engine::UI::EventSystem::RaycastAll(Engine::Input::mousePosition()).empty();
 }
 
 bool GameplayManager::CreateLevel(Gameplay::GameplayType type, int levelIndex) {
@@ -448,18 +460,22 @@ void GameplayManager::ClearGameplay() {
 
 // --- calls into parts of the game that are not built yet ---
 
+// Stops "Background", then plays `track` (nothing when empty).
 void GameplayManager::PlayBackgroundMusic(const std::string& track) {
-    // Stops "Background", then plays `track` (nothing when empty).
-    NotBuiltYet("AudioManager", "PlayBackgroundMusic(" + track + ")");
+    Engine::Debug::Diagnostic("GameplayManager: PlayBackgroundMusic(" + track + ")");
+    AudioManager::StopAudio(_bgm_audioAsset.get(), "Background");
+    if (!track.empty()) {
+        AudioManager::Play(_bgm_audioAsset.get(), track);
+    }
 }
 
 void GameplayManager::CrossFadeBackgroundMusic() {
-    // Stops "Background" and cross-fades to it over 0.5 seconds.
-    NotBuiltYet("AudioManager", "CrossFadeBackgroundMusic");
+    AudioManager::StopAudio(_bgm_audioAsset.get(), "Background");
+    AudioManager::Crossfade(_bgm_audioAsset.get(), "Background", {}, 0.5f);
 }
 
 void GameplayManager::ApplyGraphicsQuality() {
-    NotBuiltYet("GraphicSettingManager", "ChangeQuality_Handle");
+    GameSetting::Graphic::GraphicSettingManager::ChangeQuality_Handle();
 }
 
 void GameplayManager::IncreaseFreeSkinProgress() {
@@ -471,7 +487,9 @@ void GameplayManager::CheckFreeSkin() {
 }
 
 void GameplayManager::ReleasePositionalSounds() {
-    NotBuiltYet("Audio3DManager", "ReleaseAll");
+    if (Audio3DManager* positional = Audio3DManager::Instance()) {
+        positional->Release();
+    }
 }
 
 void GameplayManager::DeactivatePooledEffects() {

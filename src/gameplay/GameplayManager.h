@@ -12,6 +12,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Task.h"
+#include "presentation/Audio/AudioAsset.h"
 
 namespace MyManager::GameCore::Gameplay {
 
@@ -49,6 +50,8 @@ class GameplayManager : public Engine::Component {
     Controller* GetGameplayController_Normal() const;
     // Makes the controller of GameplayType() the current one.
     void UpdateController();
+    // Whether the pointer is over at least one interface element.
+    static bool IsPointerOverUIObject();
 
     // Has the current controller build the level; false (progress faulted) without one. True
     // without effect while a level is already being created.
@@ -89,6 +92,8 @@ class GameplayManager : public Engine::Component {
     bool _isEnable_FocusPause = true;
     std::vector<Controller*> _gameplayControllerAbstracts;
     Gameplay::GameplayType _gameplayType = Gameplay::GameplayType::Lotrix;
+    // The background music ("Background" ... "Background 3").
+    std::shared_ptr<const GameElement::Audio::AudioAsset> _bgm_audioAsset;
 
   protected:
     void Awake() override;
@@ -106,8 +111,8 @@ class GameplayManager : public Engine::Component {
     void CheckData();
     void UpdateData();
 
-    // The calls into parts of the game that are not built yet. Each is one place, so the
-    // interface, skin, audio and effect managers fill them in when they land.
+    // The calls into other parts of the game, each in one place; those not built yet note the
+    // skipped call in debug mode until the interface, skin and effect managers fill them in.
     void PlayBackgroundMusic(const std::string& track);
     void CrossFadeBackgroundMusic();
     void ApplyGraphicsQuality();

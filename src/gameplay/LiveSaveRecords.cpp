@@ -1,50 +1,62 @@
 #include "gameplay/LiveSaveRecords.h"
 
+#include "persistence/GameSetting/GameSettingData.h"
+
 namespace MyManager::GameCore {
 namespace {
 
-struct Held {
+using GameSetting::GameSettingData;
+
+struct StandAlone {
     std::shared_ptr<GameCoreData> core;
     int playLevel = 0;
     int playTimeCount = 0;
 };
 
-Held& held() {
-    static Held records;
+StandAlone& standAlone() {
+    static StandAlone records;
     return records;
 }
 
 }  // namespace
 
 std::shared_ptr<GameCoreData> LiveSaveRecords::CoreData() {
-    if (!held().core) {
-        held().core = std::make_shared<GameCoreData>();
+    if (auto live = GameCoreData::Instance()) {
+        return live;
     }
-    return held().core;
-}
-
-void LiveSaveRecords::UseCoreData(std::shared_ptr<GameCoreData> record) {
-    held().core = std::move(record);
+    if (!standAlone().core) {
+        standAlone().core = std::make_shared<GameCoreData>();
+    }
+    return standAlone().core;
 }
 
 int LiveSaveRecords::Game_PlayLevel() {
-    return held().playLevel;
+    return GameSettingData::Instance() ? GameSettingData::Game_PlayLevel() : standAlone().playLevel;
 }
 
 void LiveSaveRecords::SetGame_PlayLevel(int value) {
-    held().playLevel = value;
+    if (GameSettingData::Instance()) {
+        GameSettingData::SetGame_PlayLevel(value);
+    } else {
+        standAlone().playLevel = value;
+    }
 }
 
 int LiveSaveRecords::Game_PlayTime_Count() {
-    return held().playTimeCount;
+    return GameSettingData::Instance() ? GameSettingData::Game_PlayTime_Count()
+                                       : standAlone().playTimeCount;
 }
 
 void LiveSaveRecords::SetGame_PlayTime_Count(int value) {
-    held().playTimeCount = value;
+    if (GameSettingData::Instance()) {
+        GameSettingData::SetGame_PlayTime_Count(value);
+    } else {
+        standAlone().playTimeCount = value;
+    }
 }
 
 void LiveSaveRecords::Reset() {
-    held() = Held{};
+    standAlone() = StandAlone{};
 }
 
 }  // namespace MyManager::GameCore

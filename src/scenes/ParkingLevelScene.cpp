@@ -20,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
-#include "presentation/Audio/AudioManager.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
 
@@ -32,7 +31,6 @@ using Gameplays::Lotrix::GameplayController_Lotrix;
 
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
-constexpr int kSampleRate = 48000;
 
 // Z takes back a move and H plays the automatic hint, for the level in play.
 class ParkingKeys : public Engine::Component {
@@ -189,10 +187,6 @@ void BuildParkingLevelScene(int levelNumber) {
     listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>()->SetMainCam(camera);
     listener->AddComponent<ParkingKeys>();
 
-    // The game's sounds (it starts itself, the game manager being there).
-    Engine::GameObject::Create("AudioManager")
-        ->AddComponent<MyManager::GameElement::Audio::AudioManager>();
-
     Engine::GameObject* levels = Engine::GameObject::Create("Levels");
     auto* opener = listener->AddComponent<ParkingLevelOpener>();
     opener->levels = levels->transform();
@@ -201,13 +195,15 @@ void BuildParkingLevelScene(int levelNumber) {
     opener->backdrop = backdrop;
 }
 
-GameplayController_Lotrix* AddParkingController(Engine::Transform* parent) {
+GameplayController_Lotrix* AddParkingController(
+    Engine::Transform* parent,
+    std::shared_ptr<const MyManager::GameElement::Audio::AudioAsset> sounds) {
     auto* controller = Engine::GameObject::Create("GameplayController_Lotrix", parent)
                            ->AddComponent<GameplayController_Lotrix>();
     controller->car2s = {"car_2_a",    "car_2_b",     "car_2_c",
                          "car_2_blue", "car_2_green", "car_2_yellow"};
     controller->car3s = {"truck_3_a", "truck_3_b", "truck_3_orange", "truck_3_purple"};
-    controller->_audioAsset = MyManager::GameElement::Audio::AudioAsset::GameSounds(kSampleRate);
+    controller->_audioAsset = std::move(sounds);
     return controller;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 namespace Engine {
 class Transform;
 }
 namespace Gameplays::Lotrix {
 class GameplayController_Lotrix;
+}
+namespace MyManager::GameElement::Audio {
+class AudioAsset;
 }
 
 namespace Scenes {
@@ -18,8 +23,10 @@ inline constexpr int kParkingLevelSceneIndex = 2;
 // line. The level itself is created through the gameplay manager once the game has started.
 void BuildParkingLevelScene(int levelNumber);
 
-// The parking mode's controller with its scene values, under `parent` (the gameplay manager's
-// object).
-Gameplays::Lotrix::GameplayController_Lotrix* AddParkingController(Engine::Transform* parent);
+// The parking mode's controller with its scene values (car bodies, the game's `sounds`), under
+// `parent` (the gameplay manager's object).
+Gameplays::Lotrix::GameplayController_Lotrix* AddParkingController(
+    Engine::Transform* parent,
+    std::shared_ptr<const MyManager::GameElement::Audio::AudioAsset> sounds);
 
 }  // namespace Scenes

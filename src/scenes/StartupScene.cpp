@@ -20,6 +20,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
 #include "scenes/ParkingLevelScene.h"
 
 namespace Scenes {
@@ -121,13 +123,17 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::Finance::FinanceManager>();
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
+    // The gameplay start starts the audio; the music is the game's own synthesised loops.
+    auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
+                      ->AddComponent<GameElement::Audio::AudioManager>();
     // The mode controllers join the gameplay manager's list as the modes land, each at its
     // mode's position.
     Engine::GameObject* gameplayObject =
         Engine::GameObject::Create("GameplayManager", root->transform());
     auto* gameplay = gameplayObject->AddComponent<GameCore::Gameplay::GameplayManager>();
+    gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
     gameplay->_gameplayControllerAbstracts.push_back(
-        AddParkingController(gameplayObject->transform()));
+        AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.

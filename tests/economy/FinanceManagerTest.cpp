@@ -9,8 +9,11 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/LiveSaveRecords.h"
 #include "persistence/GameCore/GameCoreData.h"
+#include "persistence/SaveFileCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/SafeFile.h"
+#include "scenes/StartupScene.h"
 
 namespace {
 
@@ -48,11 +51,20 @@ class Finance : public CoreTest::GameFixture {
         LiveSaveRecords::Reset();
     }
 
+    // A save file as the core data manager writes it, for the next start to load.
+    void WriteCoreSave(const GameCoreData& record) {
+        using MyManager::GameCore::SaveFileCodec;
+        const std::string bytes = SaveFileCodec::Write(Engine::Json::ToText(record),
+                                                       SaveFileCodec::Payload::CompressedText);
+        ASSERT_FALSE(Engine::WriteFileAtomically(folder_ / "GameCoreData.bin", bytes));
+    }
+
     void StartGame(bool testMode = false) {
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         auto* game = root->AddComponent<GameManager>();
         game->_usedGameLoader = false;
         game->_isTestMode = testMode;
+        Scenes::AddSaveDataManagers(root);
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         finance_ = Engine::GameObject::Create("FinanceManager", core->transform())
@@ -86,7 +98,7 @@ TEST_F(Finance, ANewPlayerGetsSixBalancesAtZeroOrTheTestBalanceInTestMode) {
         const int start = testMode ? FinanceManager::kTestModeBalance : 0;
         auto record = FinanceData::Instance();
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record, LiveSaveRecords::CoreData()->_financeData);  // edited in place
+        EXPECT_EQ(record, GameCoreData::Instance()->_financeData);  // edited in place
         EXPECT_EQ(record->Version(), finance_->_version);
         for (FinanceType type : kAll) {
             auto element = finance_->GetFinanceElement(type);
@@ -212,10 +224,13 @@ TEST_F(Finance, ASavedBalanceIsKeptUnderAFreshKeyAndAnUnstartedOneIsReset) {
     saved->_gem->_isInitialized = false;
     saved->_gem->_value = 55;
     const auto savedCoin = Engine::Json::ToJson(saved->_coin->_value);
-    LiveSaveRecords::CoreData()->_financeData = saved;
+    GameCoreData core;
+    core._financeData = saved;
+    WriteCoreSave(core);
 
     StartGame();
-    EXPECT_EQ(FinanceData::Instance(), saved);
+    saved = FinanceData::Instance();
+    EXPECT_EQ(saved, GameCoreData::Instance()->_financeData);
     EXPECT_EQ(saved->Version(), finance_->_version);
     EXPECT_EQ(Value(FinanceType::Coin), 777);
     EXPECT_EQ(Shown(FinanceType::Coin), 700);

@@ -155,3 +155,22 @@ TEST(BackgroundMusic, TheABTestValueChoosesTheTrack) {
 
 }  // namespace
 }  // namespace GameplayTest
+
+namespace GameplayTest {
+namespace {
+
+TEST_F(ControllerRules, TheModesSoundsPlayThroughTheAudioManager) {
+    StartGame();
+    auto sounds = TestMusic();
+    Controller()->_audioAsset = sounds;
+    const auto& clip = *sounds->GetAudioClipData("Background 2")->clip;
+    Controller()->PlayAudio_("Background 2");
+    EXPECT_TRUE(AudioManager::Instance()->audioMixer()->IsClipPlaying(clip));
+    Controller()->CrossAudio_("Background 3");
+    EXPECT_TRUE(AudioManager::Instance()->audioMixer()->IsClipPlaying(
+        *sounds->GetAudioClipData("Background 3")->clip));
+    EXPECT_FALSE(GameplayManager::IsPointerOverUIObject());  // no interface in this scene
+}
+
+}  // namespace
+}  // namespace GameplayTest

@@ -18,11 +18,19 @@
 #include "gameplay/Abstract/GameplayLevelMapAbstract.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameCore/GameCoreData.h"
 #include "persistence/GameTime/GameTimeManager.h"
+#include "persistence/SaveFileCodec.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Json.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SafeFile.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
+#include "scenes/StartupScene.h"
 
 namespace GameplayTest {
 
@@ -36,6 +44,8 @@ using MyManager::GameCore::Gameplay::Abstract::GameplayControllerAbstract;
 using MyManager::GameCore::Gameplay::Abstract::GameplayLevelBuilder;
 using MyManager::GameCore::Gameplay::Abstract::GameplayLevelMapAbstract;
 using MyManager::GameCore::GameTime::GameTimeManager;
+using MyManager::GameElement::Audio::AudioAsset;
+using MyManager::GameElement::Audio::AudioManager;
 
 // A frame step that binary fractions hold exactly, so 0.25 s is 16 frames and 0.5 s is 32.
 inline constexpr float kFrame = 1.0f / 64.0f;
@@ -131,12 +141,42 @@ class GameplayFixture : public CoreTest::GameFixture {
             << nlohmann::json{{"map", withMap}}.dump();
     }
 
+    // A save file as the core data manager writes it, for the next start to load.
+    void WriteCoreSave(const MyManager::GameCore::GameCoreData& record) {
+        using MyManager::GameCore::SaveFileCodec;
+        const std::string bytes = SaveFileCodec::Write(Engine::Json::ToText(record),
+                                                       SaveFileCodec::Payload::CompressedText);
+        ASSERT_FALSE(Engine::WriteFileAtomically(folder_ / "GameCoreData.bin", bytes));
+    }
+
+    // Music loops of a few samples under the game's track names.
+    static std::shared_ptr<AudioAsset> TestMusic() {
+        auto asset = std::make_shared<AudioAsset>();
+        for (const char* name : {"Background", "Background 1", "Background 2", "Background 3"}) {
+            asset->Add(name, {std::make_shared<Engine::Audio::AudioClip>(
+                                  name, 48000, std::vector<float>(256, 0.0f)),
+                              Engine::Audio::AudioGroupId::Music, 1.0, 1.0, true});
+        }
+        return asset;
+    }
+
+    // Whether the music track `name` of the test music is playing.
+    bool IsMusicPlaying(const std::string& name) const {
+        const auto* data = music_->GetAudioClipData(name);
+        return data != nullptr && AudioManager::Instance() != nullptr &&
+               AudioManager::Instance()->audioMixer()->IsClipPlaying(*data->clip);
+    }
+
     // Builds the scene; the game starts by itself over the next frames.
     void BuildScene(const std::vector<ModeSetup>& modes = {{}}, bool testMode = false) {
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         auto* game = root->AddComponent<GameManager>();
         game->_usedGameLoader = false;
         game->_isTestMode = testMode;
+        Scenes::AddSaveDataManagers(root);
+        auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
+                          ->AddComponent<AudioManager>();
+        audio->_openAudioDevice = false;
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         Engine::GameObject::Create("FinanceManager", core->transform())
@@ -145,6 +185,8 @@ class GameplayFixture : public CoreTest::GameFixture {
             ->AddComponent<GameTimeManager>();
         auto* gameplayObject = Engine::GameObject::Create("GameplayManager", root->transform());
         gameplay_ = gameplayObject->AddComponent<GameplayManager>();
+        music_ = TestMusic();
+        gameplay_->_bgm_audioAsset = music_;
         levelParent_ = Engine::GameObject::Create("Levels")->transform();
         for (const ModeSetup& mode : modes) {
             auto* controller =
@@ -205,6 +247,7 @@ class GameplayFixture : public CoreTest::GameFixture {
     Engine::Subscription frameLog_;
     std::filesystem::path assets_;
     std::shared_ptr<TestModeLog> modeLog_;
+    std::shared_ptr<AudioAsset> music_;
     GameplayManager* gameplay_ = nullptr;
     Engine::Transform* levelParent_ = nullptr;
 };

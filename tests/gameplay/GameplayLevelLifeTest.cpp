@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/GameplayFixture.h"
+#include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 
@@ -62,7 +63,7 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
 
     gameplay_->StartLevel(true);
     EXPECT_EQ(FlagsOf(gameplay_), kPlaying);
-    EXPECT_EQ(LiveSaveRecords::Game_PlayTime_Count(), 1);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Game_PlayTime_Count(), 1);
     gameplay_->PauseLevel();
     EXPECT_EQ(FlagsOf(gameplay_), kPaused);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f);
@@ -223,6 +224,7 @@ TEST_F(GameplayLevelLife, ClearingUnloadsTheLevelResetsCoinsAndStopsAPendingEndS
     Controller()->WinGame();
     StepFrames(5);
     Engine::Ref<Engine::GameObject> level = Controller()->Level();
+    AudioManager::StopAudio(music_.get(), "Background");
 
     gameplay_->ClearLevel(true);
     EXPECT_EQ(FlagsOf(gameplay_), kIdle);
@@ -241,7 +243,7 @@ TEST_F(GameplayLevelLife, ClearingUnloadsTheLevelResetsCoinsAndStopsAPendingEndS
     StepFrames(60);  // the level was left before its result came up: no panel, still idle
     EXPECT_EQ(FrameOf("UIWingamePanel.Setup"), -1);
     EXPECT_EQ(FlagsOf(gameplay_), kIdle);
-    EXPECT_NE(FindLine("CrossFadeBackgroundMusic"), nullptr);
+    EXPECT_TRUE(IsMusicPlaying("Background"));  // the music starts again
 
     gameplay_->ClearGameplay();
     EXPECT_EQ(gameplay_->GameplayControllerAbstract(), nullptr);
@@ -317,7 +319,7 @@ TEST_F(GameplayLevelLife, ParkingLevelLoadsAreCountedAndSetThePlayLevel) {
     Mode()->SetHighestLevelIndex(12);
     ASSERT_TRUE(gameplay_->CreateLevel(GameplayType::Lotrix, 9));
     EXPECT_NE(FindLine("LogEvent: level_0_010"), nullptr);
-    EXPECT_EQ(LiveSaveRecords::Game_PlayLevel(), 13);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Game_PlayLevel(), 13);
     auto data = GameplayManager::GameplayData();
     EXPECT_EQ(data->TotalPlayTime_Count(), 1);
     EXPECT_EQ(data->TotalRestartTime_Count(), 0);
@@ -334,6 +336,32 @@ TEST_F(GameplayLevelLife, ParkingLevelLoadsAreCountedAndSetThePlayLevel) {
     gameplay_->ClearLevel(false);
     ASSERT_TRUE(gameplay_->CreateLevel(GameplayType::Lotrix, 30));  // no file: counted all the same
     EXPECT_EQ(data->TotalPlayTime_Count(), 3);
+}
+
+}  // namespace
+}  // namespace GameplayTest
+
+namespace GameplayTest {
+namespace {
+
+TEST_F(GameplayFixture, ALevelMapsOwnLoadFinishesOnTheNextFrame) {
+    auto* map = Engine::GameObject::Create("Level")->AddComponent<TestLevelMap>();
+    auto progress = MyManager::Threading::TaskProgress::CreateTaskProgress();
+    Engine::Task<bool> loaded = map->LoadLevel(progress);
+    EXPECT_FALSE(loaded.IsCompleted());
+    EXPECT_FALSE(progress->IsDone());
+    StepFrames(1);
+    ASSERT_TRUE(loaded.IsCompleted());
+    EXPECT_TRUE(loaded.Result());
+    EXPECT_TRUE(progress->IsDone());
+    EXPECT_FLOAT_EQ(progress->PercentCompleted(), 1.0f);
+    EXPECT_EQ(progress->TaskProgressStatus(), MyManager::Threading::TaskProgressStatus::Completed);
+
+    map->SetActive(false);  // an inactive level cannot load
+    EXPECT_FALSE(map->Active());
+    Engine::Task<bool> refused = map->LoadLevel(progress);
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_FALSE(refused.Result());
 }
 
 }  // namespace

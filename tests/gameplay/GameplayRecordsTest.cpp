@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/GameplayFixture.h"
-#include "persistence/SaveFileCodec.h"
+#include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/SafeFile.h"
 
 namespace GameplayTest {
 namespace {
 
 using MyManager::GameCore::GameCoreData;
-using MyManager::GameCore::SaveFileCodec;
 using MyManager::GameCore::Finance::FinanceType;
 using MyManager::GameCore::Gameplay::GameplayData;
 using MyManager::GameCore::Gameplay::GameplayLevelData;
@@ -51,7 +49,7 @@ TEST_F(GameplayRecords, AFirstStartGivesEveryModeOneRecordPerLevelWithTheFirstOp
     StartGame({{GameplayType::Lotrix, 300}, {GameplayType::WaterMode, 50}});
     auto data = GameplayData::Instance();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data, LiveSaveRecords::CoreData()->_gameplayData);  // edited in place
+    EXPECT_EQ(data, GameCoreData::Instance()->_gameplayData);  // edited in place
     EXPECT_EQ(data->Version(), gameplay_->_version);
     EXPECT_TRUE(data->_isTutExtraSpear);
     ASSERT_TRUE(data->GameplayModeDatas());
@@ -70,6 +68,25 @@ TEST_F(GameplayRecords, AFirstStartGivesEveryModeOneRecordPerLevelWithTheFirstOp
         EXPECT_TRUE(Controller(type)->IsInitialized());
         EXPECT_EQ(Controller(type)->ModeIndex(), static_cast<int>(type));
     }
+}
+
+TEST_F(GameplayRecords, AModeAfterAnEmptyPositionKeepsItsRecordAcrossARestart) {
+    StartGame({{GameplayType::Lotrix, 5}, {GameplayType::Challenged2, 5}});
+    auto modes = *GameplayData::Instance()->GameplayModeDatas();
+    ASSERT_EQ(modes.size(), 3u);
+    EXPECT_EQ(modes[1], nullptr);
+    EXPECT_EQ(modes[2], Controller(GameplayType::Challenged2)->GameplayModeData());
+    modes[2]->SetHighestLevelIndex(4);
+    GameManager::SaveGameData_Handle();
+
+    gameplay_ = nullptr;
+    runtime_.reset();
+    runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
+    StartGame({{GameplayType::Lotrix, 5}, {GameplayType::Challenged2, 5}});
+    EXPECT_EQ(static_cast<int>(
+                  Controller(GameplayType::Challenged2)->GameplayModeData()->HighestLevelIndex()),
+              4);
+    EXPECT_EQ(GameplayData::Instance()->GameplayModeDatas()->size(), 3u);
 }
 
 TEST_F(GameplayRecords, ASaveWithFewerLevelsIsExtendedAndOneWithMoreIsKept) {
@@ -93,10 +110,15 @@ TEST_F(GameplayRecords, ASaveWithFewerLevelsIsExtendedAndOneWithMoreIsKept) {
     }
     longMode->_gameplayLevelDatas = longLevels;
     saved->_gameplayModeDatas = GameplayData::ModeDatas{shortMode, longMode};
-    LiveSaveRecords::CoreData()->_gameplayData = saved;
+    GameCoreData core;
+    core._gameplayData = saved;
+    WriteCoreSave(core);
 
     StartGame({{GameplayType::Lotrix, 300}, {GameplayType::WaterMode, 50}});
-    EXPECT_EQ(GameplayData::Instance(), saved);
+    saved = GameplayData::Instance();
+    EXPECT_EQ(saved, GameCoreData::Instance()->_gameplayData);
+    shortMode = (*saved->GameplayModeDatas())[0];
+    longMode = (*saved->GameplayModeDatas())[1];
     EXPECT_EQ(saved->_version, 99);  // never lowered
     const auto& levels = *shortMode->GameplayLevelDatas();
     ASSERT_EQ(levels.size(), 300u);
@@ -108,30 +130,6 @@ TEST_F(GameplayRecords, ASaveWithFewerLevelsIsExtendedAndOneWithMoreIsKept) {
     EXPECT_FALSE(shortMode->IsCompletedAllLevel());  // new levels reopen the mode
     EXPECT_EQ(longMode->GameplayLevelDatas()->size(), 320u);
     EXPECT_EQ(longMode->GetLevelData(0)->Result(), GameplayLevelResult::Unlock);
-}
-
-// What the core data manager does at a save point and at start, until it is in the game: the
-// core record through the save codec into "GameCoreData.bin" and back.
-void SaveCoreRecord(const std::filesystem::path& folder) {
-    const std::string bytes = SaveFileCodec::Write(
-        Engine::Json::ToText(*LiveSaveRecords::CoreData()), SaveFileCodec::Payload::CompressedText);
-    ASSERT_FALSE(Engine::WriteFileAtomically(folder / "GameCoreData.bin", bytes));
-}
-
-std::shared_ptr<GameCoreData> LoadCoreRecord(const std::filesystem::path& folder) {
-    const auto bytes = Engine::ReadWholeFile(folder / "GameCoreData.bin");
-    if (!bytes) {
-        ADD_FAILURE() << "no save file";
-        return nullptr;
-    }
-    std::string error;
-    const auto text = SaveFileCodec::Read(*bytes, SaveFileCodec::Payload::CompressedText, error);
-    auto record = std::make_shared<GameCoreData>();
-    if (!text || Engine::Json::FromText(*text, *record)) {
-        ADD_FAILURE() << "unreadable save: " << error;
-        return nullptr;
-    }
-    return record;
 }
 
 TEST_F(GameplayRecords, ARestartReadsBackTheProgressAndTheCoinsExactly) {
@@ -153,15 +151,18 @@ TEST_F(GameplayRecords, ARestartReadsBackTheProgressAndTheCoinsExactly) {
     finance->IncreaseFinance(FinanceType::Coin, 1234);
     ASSERT_TRUE(finance->DecreaseFinance(FinanceType::Coin, 200));
     finance->IncreaseFinance(FinanceType::Gem, 7);
-    SaveCoreRecord(folder_);
+    const int playLevel = MyManager::GameSetting::GameSettingData::Game_PlayLevel();
+    EXPECT_EQ(playLevel, 3);
+    GameManager::SaveGameData_Handle();  // a save point
 
     // A new engine over the same data folder.
     gameplay_ = nullptr;
     runtime_.reset();
     LiveSaveRecords::Reset();
     runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
-    LiveSaveRecords::UseCoreData(LoadCoreRecord(folder_));
     StartGame();
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Game_PlayLevel(), playLevel);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Game_PlayTime_Count(), 3);
 
     auto mode = Controller()->GameplayModeData();
     EXPECT_EQ(static_cast<int>(mode->LevelIndex()), 2);

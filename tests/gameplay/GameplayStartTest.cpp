@@ -57,11 +57,12 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
     };
     EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
     EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
-    EXPECT_TRUE(before("AudioManager is not built yet", "EffectManager is not built yet"));
+    EXPECT_TRUE(before("GameplayManager: AudioManager", "EffectManager is not built yet"));
     EXPECT_TRUE(before("GameplayManager UI", "UIManager is not built yet"));
     EXPECT_TRUE(before("GameplayManager Async", "the wait for it is skipped"));
     EXPECT_TRUE(before("GameplayManager Level", "PlayBackgroundMusic(Background)"));
-    EXPECT_TRUE(before("PlayBackgroundMusic(Background)", "ChangeQuality_Handle"));
+    EXPECT_TRUE(IsMusicPlaying("Background"));
+    EXPECT_TRUE(AudioManager::Instance()->IsInitialized());
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
     EXPECT_NE(gameplay_->CreateLevel_TaskProgress(), nullptr);
 }
@@ -76,19 +77,28 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     gameplay_->ClearLevel(true);
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name :
-         {"SkinManager", "AudioManager", "EffectManager", "UIManager", "GraphicSettingManager",
-          "Audio3DManager", "VirtualCameraManager", "UIEffectConfetti", "GameRemoteManager"}) {
+    for (const auto* name : {"SkinManager", "SpinRewardManager", "EffectManager", "UIManager",
+                             "VirtualCameraManager", "UIEffectConfetti", "GameRemoteManager"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
-    EXPECT_FALSE(MyManager::IsManagerNotYetBuilt("GameplayManager"));
-    EXPECT_FALSE(MyManager::IsManagerNotYetBuilt("FinanceManager"));
+    for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
+                             "GraphicSettingManager"}) {
+        EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
+    }
 }
 
 TEST_F(GameplayStart, TheMusicPreferenceChoosesTheTrackAtStart) {
+    Engine::PlayerPrefs::SetInt("ABTest_BGM", 2);
+    StartGame();
+    EXPECT_TRUE(IsMusicPlaying("Background 1"));
+    EXPECT_FALSE(IsMusicPlaying("Background"));
+}
+
+TEST_F(GameplayStart, NoMusicWhenThePreferenceSaysNone) {
     Engine::PlayerPrefs::SetInt("ABTest_BGM", 0);
     StartGame();
     EXPECT_NE(FindLine("PlayBackgroundMusic()"), nullptr);
+    EXPECT_EQ(AudioManager::Instance()->audioMixer()->ActiveSources(), 0);
 }
 
 TEST_F(GameplayStart, TheStartUpSceneStartsTheGameplayAndCurrencyManagers) {

@@ -38,8 +38,9 @@ class FinanceManager : public Abstract::SingletonAbstract<FinanceManager> {
     static inline Engine::Event<FinanceType, int> OnUpdateDisplayFinance;
 
     // The coin-collect effect: plays (type, amount, old, new) from an optional world position
-    // and brings the shown balance to `new` through the display operations when it ends. Set by
-    // the effect when it is in the scene; without one the shown balance follows at once.
+    // and brings the shown balance to `new` through the display operations when it ends. The
+    // position (x, y), when there is one, lives only for the call. Set by the effect when it is
+    // in the scene; without one the shown balance follows at once.
     using CollectEffect = std::function<void(FinanceType, int, int, int, const float* startPos)>;
     static void SetCollectEffect(CollectEffect effect) { collectEffect_ = std::move(effect); }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Waits.h"
+#include "presentation/Audio/AudioManager.h"
 
 namespace MyManager::GameCore::Gameplay::Abstract {
 namespace {
@@ -73,15 +74,20 @@ void GameplayControllerAbstract::AttachModeData(int index) {
     if (!modes) {
         modes.emplace();
     }
-    if (index >= 0 && modes->size() > static_cast<size_t>(index) && (*modes)[index]) {
-        _gameplayModeData = (*modes)[static_cast<size_t>(index)];
+    if (index < 0) {
+        _gameplayModeData = CreateGameplayModeData();  // a controller outside the list
     } else {
-        _gameplayModeData = CreateGameplayModeData();
-        if (index >= 0 && modes->size() > static_cast<size_t>(index)) {
-            (*modes)[static_cast<size_t>(index)] = _gameplayModeData;  // a hole saved as null
-        } else {
-            modes->push_back(_gameplayModeData);
+        const auto position = static_cast<size_t>(index);
+        if (modes->size() <= position) {
+            // The record goes at the controller's own position even when a lower position has
+            // no controller; appended after a gap, it would be looked for at the wrong place at
+            // the next start and the mode's progress would be lost.
+            modes->resize(position + 1);
         }
+        if (!(*modes)[position]) {
+            (*modes)[position] = CreateGameplayModeData();
+        }
+        _gameplayModeData = (*modes)[position];
     }
     auto& levels = _gameplayModeData->_gameplayLevelDatas;
     if (!levels) {
@@ -144,6 +150,14 @@ int GameplayControllerAbstract::GetRandomLevelIndex() const {
         pick = Engine::Random::Range(first, end);
     }
     return pick;
+}
+
+void GameplayControllerAbstract::PlayAudio_(const std::string& key) const {
+    GameElement::Audio::AudioManager::Play(_audioAsset.get(), key);
+}
+
+void GameplayControllerAbstract::CrossAudio_(const std::string& key) const {
+    GameElement::Audio::AudioManager::Crossfade(_audioAsset.get(), key, {}, 0.5f);
 }
 
 std::string GameplayControllerAbstract::LevelResourcePath(int levelIndex) const {

@@ -11,6 +11,8 @@
 #include "gameplay/GameplayType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
+#include "presentation/Audio/Audio3DAsset.h"
+#include "presentation/Audio/AudioAsset.h"
 
 namespace MyManager::GameCore::Gameplay::Abstract {
 
@@ -54,6 +56,11 @@ class GameplayControllerAbstract : public Engine::Component {
     virtual void LoseGame();
     virtual void Revive();
 
+    // Plays the mode's sound `key`.
+    void PlayAudio_(const std::string& key) const;
+    // Cross-fades to the mode's sound `key` over 0.5 seconds.
+    void CrossAudio_(const std::string& key) const;
+
     // The resource path of a level: "Gameplay/<mode>/Levels/Level (<index + 1>)", or the mode's
     // "<mode> 1" folder when the "ABTest_Level" preference is 1.
     std::string LevelResourcePath(int levelIndex) const;
@@ -78,6 +85,12 @@ class GameplayControllerAbstract : public Engine::Component {
     std::shared_ptr<GameplayEndGameResultAbstract> EndGameResultAbstract() const {
         return _endGameResultAbstract;
     }
+    const std::shared_ptr<const GameElement::Audio::AudioAsset>& AudioAsset() const {
+        return _audioAsset;
+    }
+    const std::shared_ptr<const GameElement::Audio::Audio3DAsset>& Audio3DAsset() const {
+        return _audio3DAsset;
+    }
 
     // Set in the scene (the editor's values).
     Gameplay::GameplayType _gameplayType = Gameplay::GameplayType::None;
@@ -90,6 +103,8 @@ class GameplayControllerAbstract : public Engine::Component {
     int _levelRequire_PerUnlockTime = 20;
     Engine::Transform* _levelMapClone_Parent = nullptr;
     std::shared_ptr<const GameplayLevelBuilder> _levelBuilder;
+    std::shared_ptr<const GameElement::Audio::AudioAsset> _audioAsset;
+    std::shared_ptr<const GameElement::Audio::Audio3DAsset> _audio3DAsset;
 
   protected:
     void Awake() override { LateAwake(); }

@@ -1,6 +1,6 @@
-// fontconfig, Pango, GLib and the SDL video drivers keep process-wide caches alive until exit by
-// design; those are not
-// our leaks.
+// Linked into every program of a sanitised build. fontconfig, Pango, GLib and the SDL video
+// drivers keep process-wide caches alive until exit by design; the leak checker should not
+// report those as the game's leaks.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
            "leak:libpango\n"
