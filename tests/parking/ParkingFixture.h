@@ -16,13 +16,17 @@
 #include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
 #include "persistence/GameTime/GameTimeManager.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/TempFolder.h"  // the engine tests' helper
 #include "platform/engine/Transform.h"
 #include "platform/engine/Tween.h"
+#include "presentation/Audio/AudioAsset.h"
+#include "presentation/Audio/AudioManager.h"
 #include "rules/parking/ParkingSolver.h"
+#include "scenes/StartupScene.h"
 
 namespace ParkingTest {
 
@@ -63,6 +67,10 @@ class ParkingFixture : public ::testing::Test {
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         root->AddComponent<MyManager::GameManager>()->_usedGameLoader = false;
+        Scenes::AddSaveDataManagers(root);
+        Engine::GameObject::Create("AudioManager", root->transform())
+            ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
+            ->_openAudioDevice = false;
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         Engine::GameObject::Create("FinanceManager", core->transform())
@@ -72,6 +80,12 @@ class ParkingFixture : public ::testing::Test {
         Engine::GameObject* gameplayObject =
             Engine::GameObject::Create("GameplayManager", root->transform());
         gameplay = gameplayObject->AddComponent<MyManager::GameCore::Gameplay::GameplayManager>();
+        // Silent music: the start plays the background track.
+        auto music = std::make_shared<MyManager::GameElement::Audio::AudioAsset>();
+        music->Add("Background", {std::make_shared<Engine::Audio::AudioClip>(
+                                      "Background", 48000, std::vector<float>(256, 0.0f)),
+                                  Engine::Audio::AudioGroupId::Music, 1.0, 1.0, true});
+        gameplay->_bgm_audioAsset = music;
         controller =
             Engine::GameObject::Create("GameplayController_Lotrix", gameplayObject->transform())
                 ->AddComponent<GameplayController_Lotrix>();
