@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "economy/Finance/FinanceManager.h"
+#include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
 #include "platform/scene2d/SpriteRenderer.h"
@@ -17,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
-#include "presentation/Audio/AudioManager.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
 
@@ -29,34 +31,6 @@ using Gameplays::Lotrix::GameplayController_Lotrix;
 
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
-constexpr int kSampleRate = 48000;
-
-// Feeds the touch recogniser from the frame's pointer changes (screen y turned upwards), so the
-// level hears swipes and touch-ups.
-class GestureFeed : public Engine::Component {
-  public:
-    std::string TypeName() const override { return "GestureFeed"; }
-
-  protected:
-    void OnDisable() override { Engine::GestureRecognizer::Main().Cancel(); }
-    void Update() override {
-        Engine::GestureRecognizer& gestures = Engine::GestureRecognizer::Main();
-        for (const Engine::PointerEvent& event : Engine::Input::pointerEvents()) {
-            const Engine::Vector2 up{event.position.x, kReferenceHeight - event.position.y};
-            switch (event.kind) {
-                case Engine::PointerEvent::Kind::Down:
-                    gestures.OnPointerDown(up);
-                    break;
-                case Engine::PointerEvent::Kind::Move:
-                    gestures.OnPointerMove(up);
-                    break;
-                case Engine::PointerEvent::Kind::Up:
-                    gestures.OnPointerUp(up);
-                    break;
-            }
-        }
-    }
-};
 
 // Z takes back a move and H plays the automatic hint, for the level in play.
 class ParkingKeys : public Engine::Component {
@@ -134,16 +108,65 @@ void BuildControls(GameplayController_Lotrix* controller) {
         }
     };
     controller->playScreenRefreshed.Raise();
-    controller->gameWon += [controller, win](const GameplayController_Lotrix::EndGameResult& r) {
+    controller->gameWon += [controller, win] {
+        const auto result = controller->EndGameResultAbstract();
+        const auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance();
+        if (result == nullptr) {
+            return;
+        }
         std::string stars;
         for (int i = 0; i < 3; ++i) {
-            stars += i < r.star ? "\u2605" : "\u2606";
+            stars += i < result->_star ? "\u2605" : "\u2606";
         }
-        win->SetText("Level complete!  " + stars + "  +" +
-                     std::to_string(controller->CoinPerGame()) + " coins");
+        const int coins = finance ? static_cast<int>(finance->CoinPerGame()) : 0;
+        win->SetText("Level complete!  " + stars + "  +" + std::to_string(coins) + " coins");
     };
     controller->messageShown += [win](const std::string& text) { win->SetText(text); };
 }
+
+// Once the game has started, has the gameplay manager create the level and start it, fits the
+// camera to the lot and lays out the controls.
+class ParkingLevelOpener : public Engine::Component {
+  public:
+    int levelNumber = 1;
+    Engine::Camera* camera = nullptr;
+    Engine::SpriteRenderer* backdrop = nullptr;
+    Engine::Transform* levels = nullptr;
+
+    std::string TypeName() const override { return "ParkingLevelOpener"; }
+
+  protected:
+    void Update() override {
+        using MyManager::GameCore::Gameplay::GameplayManager;
+        using MyManager::GameCore::Gameplay::GameplayType;
+        GameplayManager* manager = GameplayManager::Instance();
+        auto* controller = GameplayController_Lotrix::Instance();
+        // The loading screen switches to this scene twice (at once, then after its background
+        // load); the level opens in the scene that stays.
+        if (opened_ || manager == nullptr || controller == nullptr || !manager->IsInitialized() ||
+            Engine::SceneManager::HasPendingWork()) {
+            return;
+        }
+        opened_ = true;
+        controller->_levelMapClone_Parent = levels;
+        manager->SetGameplayType(GameplayType::Lotrix);
+        manager->UpdateController();
+        if (!manager->CreateLevel(GameplayType::Lotrix, levelNumber - 1) ||
+            controller->LevelMap() == nullptr) {
+            Engine::Debug::LogError("Parking level " + std::to_string(levelNumber) +
+                                    " could not be opened");
+            return;
+        }
+        camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
+        backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
+                          camera->orthographicSize * 2.0f};
+        manager->StartLevel(true);
+        BuildControls(controller);
+    }
+
+  private:
+    bool opened_ = false;
+};
 
 }  // namespace
 
@@ -162,29 +185,26 @@ void BuildParkingLevelScene(int levelNumber) {
 
     Engine::GameObject* listener = Engine::GameObject::Create("MyMouseListener");
     listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>()->SetMainCam(camera);
-    listener->AddComponent<GestureFeed>();
     listener->AddComponent<ParkingKeys>();
 
-    Engine::GameObject* audio = Engine::GameObject::Create("AudioManager");
-    audio->AddComponent<MyManager::GameElement::Audio::AudioManager>();
+    Engine::GameObject* levels = Engine::GameObject::Create("Levels");
+    auto* opener = listener->AddComponent<ParkingLevelOpener>();
+    opener->levels = levels->transform();
+    opener->levelNumber = levelNumber;
+    opener->camera = camera;
+    opener->backdrop = backdrop;
+}
 
-    Engine::GameObject* mode = Engine::GameObject::Create("GameplayController_Lotrix");
-    auto* controller = mode->AddComponent<GameplayController_Lotrix>();
+GameplayController_Lotrix* AddParkingController(
+    Engine::Transform* parent,
+    std::shared_ptr<const MyManager::GameElement::Audio::AudioAsset> sounds) {
+    auto* controller = Engine::GameObject::Create("GameplayController_Lotrix", parent)
+                           ->AddComponent<GameplayController_Lotrix>();
     controller->car2s = {"car_2_a",    "car_2_b",     "car_2_c",
                          "car_2_blue", "car_2_green", "car_2_yellow"};
     controller->car3s = {"truck_3_a", "truck_3_b", "truck_3_orange", "truck_3_purple"};
-    controller->_audioAsset = MyManager::GameElement::Audio::AudioAsset::GameSounds(kSampleRate);
-    Engine::GameObject* levels = Engine::GameObject::Create("Levels");
-    controller->levelMapClone_Parent = levels->transform();
-
-    if (!controller->CreateLevel(levelNumber - 1)) {
-        return;
-    }
-    camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
-    backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
-                      camera->orthographicSize * 2.0f};
-    controller->StartLevel(true);
-    BuildControls(controller);
+    controller->_audioAsset = std::move(sounds);
+    return controller;
 }
 
 }  // namespace Scenes

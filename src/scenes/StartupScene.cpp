@@ -6,6 +6,7 @@
 #include "core/Threading/ThreadingManager.h"
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
+#include "modes/parking/GameplayController_Lotrix.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
@@ -86,8 +87,8 @@ void RegisterScenes(const StartupSettings& settings) {
     }
 }
 
-int FirstSceneIndex(const StartupSettings& settings) {
-    return settings.parkingLevel > 0 ? kParkingLevelSceneIndex : kStartupSceneIndex;
+int FirstSceneIndex(const StartupSettings& /*settings*/) {
+    return kStartupSceneIndex;
 }
 
 void AddSaveDataManagers(Engine::GameObject* root) {
@@ -125,17 +126,22 @@ void BuildStartupScene(const StartupSettings& settings) {
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();
-    // The mode controllers join the gameplay manager's list as the modes land.
-    auto* gameplay = Engine::GameObject::Create("GameplayManager", root->transform())
-                         ->AddComponent<GameCore::Gameplay::GameplayManager>();
+    // The mode controllers join the gameplay manager's list as the modes land, each at its
+    // mode's position.
+    Engine::GameObject* gameplayObject =
+        Engine::GameObject::Create("GameplayManager", root->transform());
+    auto* gameplay = gameplayObject->AddComponent<GameCore::Gameplay::GameplayManager>();
     gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
+    gameplay->_gameplayControllerAbstracts.push_back(
+        AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
     Engine::GameObject* loaderObject = Engine::GameObject::Create("GameLoader");
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
-    loader->_sceneIndex = kMainSceneIndex;
+    // "--level N" goes from the loading screen straight into that parking level.
+    loader->_sceneIndex = settings.parkingLevel > 0 ? kParkingLevelSceneIndex : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->_onStartLoadEvent += [] {
         if (GameManager* manager = GameManager::Instance()) {

@@ -6,6 +6,7 @@
 #include "modes/parking/LevelBuilder.h"
 #include "modes/parking/MainCarController.h"
 #include "parking/ParkingFixture.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/BoxCollider2D.h"
 
 namespace ParkingTest {
@@ -19,7 +20,7 @@ LevelFile::Level BoardA() {
 using CarControl = ParkingFixture;
 
 TEST_F(CarControl, LevelFileBuildsNamedCarsOnTheCarLayerAtTheirCells) {
-    ASSERT_TRUE(controller->CreateLevel(0));
+    ASSERT_TRUE(gameplay->CreateLevel(MyManager::GameCore::Gameplay::GameplayType::Lotrix, 0));
     LevelMap* map = controller->LevelMap();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->CarControllers().size(), map->Map().CarCount());
@@ -140,8 +141,13 @@ TEST_F(CarControl, UndoAfterTheMoveThatOpenedTheExitClosesItAgain) {
     EXPECT_EQ(arrow->LastTrigger(), "Active");
     EXPECT_TRUE(map->GetMainCarController()->FinishEffectObj()->activeSelf());
 
+    auto* animator = map->ArrowTrans()->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->IsInState("Active"));
+
     map->Undo();
     Settle();
+    EXPECT_TRUE(animator->IsInState("Deactive"));
     EXPECT_EQ(CarAt(1)->Car(), V(3, 1));
     EXPECT_EQ((*map->Map().cars)[1], V(3, 1));
     EXPECT_EQ(LocalOf(1), map->GetCarPosition(V(3, 1)));
@@ -161,7 +167,7 @@ TEST_F(CarControl, OpenExitSendsThePlayersCarOutOnAnyReleaseAndWins) {
     EXPECT_EQ(CarAt(0)->Car().column, map->Map().width + 1);
     Step(200);
     EXPECT_EQ(LocalOf(0), map->GetCarPosition(H(7, 2)));
-    EXPECT_TRUE(controller->IsEnded());
+    EXPECT_TRUE(Ended());
     EXPECT_EQ(map->MovementCount(), 2);
     EXPECT_NEAR(map->transform()->localScale().x, 0.75f, 1e-4f);
     // Nothing moves any more.

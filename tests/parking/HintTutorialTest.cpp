@@ -131,7 +131,7 @@ TEST_F(Hints, AutomaticHintReplaysAllButTheLastSlideAndIgnoresTouchesMeanwhile) 
 
     DragCells(0, 5);
     Step(120);
-    EXPECT_TRUE(controller->IsEnded());
+    EXPECT_TRUE(Ended());
     EXPECT_EQ(map->MovementCount(), solution.MoveCount);
 }
 

@@ -9,6 +9,10 @@
 #include <optional>
 #include <sstream>
 
+#include "economy/Finance/FinanceManager.h"
+#include "gameplay/GameplayLevelData.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayModeData.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
@@ -46,16 +50,32 @@ class LevelScenario : public ::testing::Test {
         Engine::Input::Reset();
         // A fresh data folder, read at start as the game reads it.
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
-        runtime->SetInputHook([] { Engine::Input::BeginFrame(); });
+        // The host's input step: the frame's pointer changes, and the touch recogniser fed.
+        runtime->SetInputHook([] {
+            Engine::Input::BeginFrame();
+            Engine::GestureRecognizer::Main().Feed(Engine::Input::pointerEvents());
+        });
         Scenes::StartupSettings settings;
         settings.parkingLevel = levelNumber;
         Scenes::RegisterScenes(settings);
         Engine::SceneManager::LoadScene(Scenes::FirstSceneIndex(settings));
-        Step(3);
-        controller = GameplayController_Lotrix::Instance();
+        // Start-up, the loading screen, then the level (watchdog: 20 s of frames).
+        for (int frame = 0; frame < 1200; ++frame) {
+            Step();
+            controller = GameplayController_Lotrix::Instance();
+            if (controller != nullptr && controller->LevelMap() != nullptr &&
+                GameplayController_Lotrix::IsPlaying()) {
+                break;
+            }
+        }
         ASSERT_NE(controller, nullptr);
         map = controller->LevelMap();
         ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(GameplayController_Lotrix::IsPlaying());
+        Step(5);
+    }
+    static MyManager::GameCore::Gameplay::GameplayManager* Gameplay() {
+        return MyManager::GameCore::Gameplay::GameplayManager::Instance();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -127,23 +147,45 @@ TEST_F(LevelScenario, LevelOneWonThroughTheStoredSolutionPaysThreeStarsAndSavesT
     // opens with the first move.
     EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(), "Active");
     EXPECT_FALSE(map->CanWin());
+    // Every car wears a body of its length; the player's car its own.
+    EXPECT_EQ(map->CarControllers()[0]->BodySprite(), "player_car");
+    EXPECT_TRUE(map->CarControllers()[1]->BodySprite().starts_with("truck_3_"));
+    EXPECT_TRUE(map->CarControllers()[2]->BodySprite().starts_with("truck_3_"));
+    const auto core = folder.path / "GameCoreData.bin";
+    const auto savedBefore = std::filesystem::exists(core) ? std::filesystem::last_write_time(core)
+                                                           : std::filesystem::file_time_type::min();
     PlayStoredSolution();
-    ASSERT_TRUE(controller->IsEnded());
+    ASSERT_TRUE((Gameplay()->IsEnding() || Gameplay()->IsEnded()));
     // The car drove out of the lot.
     EXPECT_GE(map->CarControllers()[0]->transform()->localPosition().x,
               map->GetCarPosition(Car(map->Map().width, 0, 2, Orientation::Horizontal)).x);
     Screenshot("level1_win.png");
 
     const auto& result = controller->EndGameResultAbstract();
-    ASSERT_TRUE(result.has_value());
-    EXPECT_TRUE(result->isWinGame);
-    EXPECT_EQ(result->star, 3);
-    EXPECT_EQ(result->level, 1);
-    EXPECT_FALSE(result->isRestartGame);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->_isWinGame);
+    EXPECT_EQ(result->_star, 3);
+    EXPECT_EQ(result->_level, 1);
+    EXPECT_FALSE(result->_isRestartGame);
     EXPECT_EQ(map->MovementCount(), map->BestMove());
-    EXPECT_EQ(controller->CoinPerGame(), LotrixScoring::kPerfectWinCoins);
+    EXPECT_EQ(
+        static_cast<int>(MyManager::GameCore::Finance::FinanceManager::Instance()->CoinPerGame()),
+        LotrixScoring::kPerfectWinCoins);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("Pack_0"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 1);
+
+    // The mode and level records moved on, and the save files were written with the win.
+    auto mode =
+        Gameplay()->GetGameplayModeData(MyManager::GameCore::Gameplay::GameplayType::Lotrix);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->_levelIndex.Value(), 1);
+    EXPECT_EQ(mode->_highestLevelIndex.Value(), 1);
+    auto record = mode->GetLevelData(0);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->_result, MyManager::GameCore::Gameplay::GameplayLevelResult::Completed);
+    EXPECT_EQ(record->_star, 3);
+    ASSERT_TRUE(std::filesystem::exists(core));
+    EXPECT_GT(std::filesystem::last_write_time(core), savedBefore);
 
     std::ifstream file(folder.path / Engine::PlayerPrefs::kFileName);
     ASSERT_TRUE(file.good()) << "the pack keys were not written";
@@ -191,13 +233,15 @@ TEST_F(LevelScenario, OneMoveMoreThanTheBestIsRatedByTheLevelsLimits) {
     Slide(first->carIndex, target);
     ASSERT_EQ(map->MovementCount(), 2);
     PlayStoredSolution(2);
-    ASSERT_TRUE(controller->IsEnded());
+    ASSERT_TRUE((Gameplay()->IsEnding() || Gameplay()->IsEnded()));
     EXPECT_EQ(map->MovementCount(), map->BestMove() + 1);
     const int expected = LotrixScoring::StarsForMoves(map->BestMove() + 1, map->BestMove(),
                                                       map->Star1(), map->Star2());
-    EXPECT_EQ(controller->EndGameResultAbstract()->star, expected);
+    EXPECT_EQ(controller->EndGameResultAbstract()->_star, expected);
     EXPECT_LT(expected, 3);
-    EXPECT_EQ(controller->CoinPerGame(), 0);
+    EXPECT_EQ(
+        static_cast<int>(MyManager::GameCore::Finance::FinanceManager::Instance()->CoinPerGame()),
+        0);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), *number);
 }
 

@@ -47,34 +47,45 @@ TEST_F(ModeController, WinningTheLastLevelOfAPackOpensTheNextAndFillsThisOne) {
     LevelMap* map = Play(MakeLevel({H(4, 2)}), 29);
     DragCells(0, 1);
     Step(120);
-    ASSERT_TRUE(controller->IsEnded());
-    EXPECT_EQ(controller->EndGameResultAbstract()->star, 3);
-    EXPECT_FALSE(controller->EndGameResultAbstract()->isRestartGame);
-    EXPECT_EQ(controller->CoinPerGame(), 50);
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(controller->EndGameResultAbstract()->_star, 3);
+    EXPECT_FALSE(controller->EndGameResultAbstract()->_isRestartGame);
+    EXPECT_EQ(CoinPerGame(), 50);
     EXPECT_TRUE(GameplayController_Lotrix::IsPackUnlock(1));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_1"), 0);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 30);
     // A second win of an ended level does nothing.
+    const auto first = controller->EndGameResultAbstract();
     controller->WinGame();
+    EXPECT_EQ(controller->EndGameResultAbstract(), first);
     EXPECT_EQ(map->MovementCount(), 1);
 }
 
-TEST_F(ModeController, AReplayOfAPassedLevelPaysNoCoins) {
-    Engine::PlayerPrefs::SetInt("PackHighestLevelIndex_0", 12);
-    Play(MakeLevel({H(4, 2)}), 5);
-    DragCells(0, 1);
-    Step(120);
-    ASSERT_TRUE(controller->IsEnded());
-    EXPECT_TRUE(controller->EndGameResultAbstract()->isRestartGame);
-    EXPECT_EQ(controller->EndGameResultAbstract()->star, 3);
-    EXPECT_EQ(controller->CoinPerGame(), 0);
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 12);
+TEST_F(ModeController, APerfectReplayPaysOnlyWhenTheLevelWasNeverPerfected) {
+    for (int savedStar : {2, 3}) {
+        SCOPED_TRACE(savedStar);
+        Engine::PlayerPrefs::SetInt("PackHighestLevelIndex_0", 12);
+        auto record = controller->GameplayModeData()->GetLevelData(5);
+        ASSERT_NE(record, nullptr);
+        record->_star = savedStar;
+        Play(MakeLevel({H(4, 2)}), 5);
+        DragCells(0, 1);
+        Step(120);
+        ASSERT_TRUE(Ended());
+        EXPECT_TRUE(controller->EndGameResultAbstract()->_isRestartGame);
+        EXPECT_EQ(controller->EndGameResultAbstract()->_star, 3);
+        EXPECT_EQ(CoinPerGame(), savedStar <= 2 ? 50 : 0);
+        EXPECT_EQ(record->_star, 3);
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 12);
+        gameplay->ClearLevel(false);
+    }
 }
 
 TEST_F(ModeController, AMissingLevelFileBuildsNothing) {
-    EXPECT_FALSE(controller->CreateLevel(300));
-    EXPECT_FALSE(controller->CreateLevel(-1));
-    EXPECT_EQ(controller->LevelMap(), nullptr);
+    for (int index : {300, -1}) {
+        gameplay->CreateLevel(MyManager::GameCore::Gameplay::GameplayType::Lotrix, index);
+        EXPECT_EQ(controller->LevelMap(), nullptr) << index;
+    }
 }
 
 }  // namespace

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/GameCore/GameCoreManager.h"
+#include "core/GameManager.h"
+#include "economy/Finance/FinanceManager.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/LiveSaveRecords.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
+#include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
@@ -51,14 +57,42 @@ inline Car V(int column, int row, int length = 2) {
 // A runtime in a temporary data folder with the parking controller, stepped at 60 Hz.
 class ParkingFixture : public ::testing::Test {
   public:
+    // The game's managers with the parking mode, started as the game starts them.
     ParkingFixture() {
-        runtime.emplace(Engine::RuntimeOptions{folder.path, false, false});
-        Engine::GameObject* object = Engine::GameObject::Create("GameplayController_Lotrix");
-        controller = object->AddComponent<GameplayController_Lotrix>();
+        MyManager::GameCore::LiveSaveRecords::Reset();
+        runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
+        Engine::GameObject* root = Engine::GameObject::Create("GameManager");
+        root->AddComponent<MyManager::GameManager>()->_usedGameLoader = false;
+        auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
+        core->AddComponent<MyManager::GameCore::GameCoreManager>();
+        Engine::GameObject::Create("FinanceManager", core->transform())
+            ->AddComponent<MyManager::GameCore::Finance::FinanceManager>();
+        Engine::GameObject::Create("GameTimeManager", root->transform())
+            ->AddComponent<MyManager::GameCore::GameTime::GameTimeManager>();
+        Engine::GameObject* gameplayObject =
+            Engine::GameObject::Create("GameplayManager", root->transform());
+        gameplay = gameplayObject->AddComponent<MyManager::GameCore::Gameplay::GameplayManager>();
+        controller =
+            Engine::GameObject::Create("GameplayController_Lotrix", gameplayObject->transform())
+                ->AddComponent<GameplayController_Lotrix>();
         controller->car2s = {"car_2_a"};
         controller->car3s = {"truck_3_a"};
+        gameplay->_gameplayControllerAbstracts = {controller};
+        for (int frame = 0; frame < 20 && !gameplay->IsInitialized(); ++frame) {
+            Step();
+        }
+        EXPECT_TRUE(gameplay->IsInitialized());
+        gameplay->SetGameplayType(MyManager::GameCore::Gameplay::GameplayType::Lotrix);
+        gameplay->UpdateController();
     }
-    ~ParkingFixture() override { runtime.reset(); }
+    ~ParkingFixture() override {
+        runtime.reset();
+        MyManager::GameCore::LiveSaveRecords::Reset();
+    }
+    bool Ended() const { return gameplay->IsEnding() || gameplay->IsEnded(); }
+    int CoinPerGame() const {
+        return MyManager::GameCore::Finance::FinanceManager::Instance()->CoinPerGame();
+    }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -69,8 +103,8 @@ class ParkingFixture : public ::testing::Test {
     void Settle() { Step(120); }
 
     LevelMap* Play(const LevelFile::Level& level, int32_t index = 0) {
-        controller->CreateLevel(level, index);
-        controller->StartLevel(true);
+        controller->CreateLevelFrom(level, index);
+        gameplay->StartLevel(true);
         Step();
         return controller->LevelMap();
     }
@@ -129,6 +163,7 @@ class ParkingFixture : public ::testing::Test {
     EngineTest::TempFolder folder;
     std::optional<Engine::Runtime> runtime;
     GameplayController_Lotrix* controller = nullptr;
+    MyManager::GameCore::Gameplay::GameplayManager* gameplay = nullptr;
 };
 
 }  // namespace ParkingTest

@@ -12,6 +12,8 @@ void ExitArrow::SetTrigger(std::string_view trigger) {
         renderer->sprite = SpriteName();
     }
     if (auto* animator = GetComponent<Engine::Animator>()) {
+        // Only the newest look counts: a trigger not yet taken must not switch it back.
+        animator->ResetTrigger(trigger == "Active" ? "Deactive" : "Active");
         animator->SetTrigger(trigger);
     }
 }

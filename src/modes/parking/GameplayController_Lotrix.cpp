@@ -1,7 +1,14 @@
 #include "modes/parking/GameplayController_Lotrix.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "economy/Finance/FinanceManager.h"
+#include "gameplay/GameplayLevelData.h"
+#include "gameplay/GameplayLevelResult.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayModeData.h"
 #include "modes/parking/LevelBuilder.h"
 #include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
@@ -11,15 +18,18 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "services/Analytics/AnalyticsEvents.h"
 
 namespace Gameplays::Lotrix {
 
 GameplayController_Lotrix* GameplayController_Lotrix::instance_ = nullptr;
 
 namespace {
+
+using MyManager::GameCore::Gameplay::GameplayLevelResult;
+using MyManager::GameCore::Gameplay::GameplayManager;
 
 std::string PackKey(int32_t pack) {
     return "Pack_" + std::to_string(pack);
@@ -31,7 +41,14 @@ std::string PackHighestKey(int32_t pack) {
 
 }  // namespace
 
-void GameplayController_Lotrix::Awake() {
+GameplayController_Lotrix::GameplayController_Lotrix() {
+    _gameplayType = MyManager::GameCore::Gameplay::GameplayType::Lotrix;
+    _totalLevel = 300;
+    _levelBuilder = std::make_shared<LevelBuilder>();
+}
+
+void GameplayController_Lotrix::LateAwake() {
+    Base::LateAwake();
     if (instance_ == nullptr) {
         instance_ = this;
     }
@@ -41,6 +58,10 @@ void GameplayController_Lotrix::OnDestroy() {
     if (instance_ == this) {
         instance_ = nullptr;
     }
+}
+
+void GameplayController_Lotrix::LateStart(int index) {
+    Base::LateStart(index);
 }
 
 std::optional<std::string> GameplayController_Lotrix::GetCarSprite(int32_t length) const {
@@ -77,118 +98,95 @@ void GameplayController_Lotrix::SetHighestPackIndex(int32_t levelIndex) {
     }
 }
 
-bool GameplayController_Lotrix::CreateLevel(int32_t levelIndex) {
-    Clear();
-    levelIndex_ = levelIndex;
-    playing_ = false;
-    ending_ = false;
-    ended_ = false;
-    endGameResult_.reset();
-    coinPerGame_ = 0;
-    if (levelIndex < 0 || levelIndex >= totalLevel) {
-        Engine::Debug::LogError("(levelMap == null): levelIndex: " + std::to_string(levelIndex));
-        return false;
-    }
-    std::string folder = "Gameplay/Lotrix";
-    if (Engine::PlayerPrefs::GetInt("ABTest_Level", 0) == 1) {
-        folder += " 1";
-    }
-    const std::string path = folder + "/Levels/Level (" + std::to_string(levelIndex + 1) + ")";
-    std::shared_ptr<const std::string> text = Engine::Resources::LoadText(path);
-    if (text == nullptr) {
-        Engine::Debug::LogError("Level not found: " + path);
-        return false;
-    }
-    std::string error;
-    std::optional<LevelFile::Level> data = LevelFile::LevelFromText(*text, error);
-    if (!data) {
-        Engine::Debug::LogError(path + ": " + error);
-        return false;
-    }
-    CreateLevel(*data, levelIndex);
-    return true;
+Lotrix::LevelMap* GameplayController_Lotrix::LevelMap() const {
+    return dynamic_cast<Lotrix::LevelMap*>(_levelMapAbstract);
 }
 
-void GameplayController_Lotrix::CreateLevel(const LevelFile::Level& level, int32_t levelIndex) {
+bool GameplayController_Lotrix::IsPlaying() {
+    const GameplayManager* manager = GameplayManager::Instance();
+    return manager != nullptr && manager->IsPlaying() && !manager->IsEnding() &&
+           !manager->IsEnded();
+}
+
+void GameplayController_Lotrix::CreateLevel(int levelIndex) {
+    Base::CreateLevel(levelIndex);
+    SetPackUnlock(GetPack(levelIndex), true);
+    SetHighestPackIndex(levelIndex);
+}
+
+void GameplayController_Lotrix::CreateLevelFrom(const LevelFile::Level& level, int levelIndex) {
     Clear();
-    levelIndex_ = levelIndex;
-    playing_ = false;
-    ending_ = false;
-    ended_ = false;
-    endGameResult_.reset();
-    coinPerGame_ = 0;
-    levelMap_ = LevelBuilder::Build(level, levelMapClone_Parent);
-    level_ = levelMap_->gameObject();
-    levelMap_->CreateLevel();
+    _levelIndex = levelIndex;
+    Lotrix::LevelMap* map = LevelBuilder::Build(level, _levelMapClone_Parent);
+    _level = map->gameObject();
+    _levelMapAbstract = map;
+    map->CreateLevel();
     SetPackUnlock(GetPack(levelIndex), true);
     SetHighestPackIndex(levelIndex);
 }
 
 void GameplayController_Lotrix::StartLevel(bool playImmediately) {
-    if (levelMap_ == nullptr) {
-        return;
-    }
-    playing_ = true;
-    levelMap_->StartLevel(playImmediately);
+    Base::StartLevel(playImmediately);
 }
 
 void GameplayController_Lotrix::Clear() {
-    if (level_ != nullptr) {
-        Engine::Object::Destroy(level_);
-    }
-    level_ = nullptr;
-    levelMap_ = nullptr;
-    playing_ = false;
+    Base::Clear();
 }
 
 void GameplayController_Lotrix::WinGame() {
-    if (!IsPlaying() || levelMap_ == nullptr) {
+    Lotrix::LevelMap* map = LevelMap();
+    if (!CanEndLevel() || map == nullptr) {
         return;
     }
-    const int32_t moves = levelMap_->MovementCount();
-    EndGameResult result;
-    result.gameplayType = 0;
-    result.level = levelIndex_ + 1;
-    result.levelIndex = levelIndex_;
-    result.isWinGame = true;
-    result.playTime_Ticks = 0;
-    result.isRestartGame = GetHighestPackLevelIndex(levelIndex_) > levelIndex_;
-    result.percent = 100.0f;
-    result.star = LotrixScoring::StarsForMoves(moves, levelMap_->BestMove(), levelMap_->Star1(),
-                                               levelMap_->Star2());
-    endGameResult_ = result;
+    const int32_t moves = map->MovementCount();
+    auto result = NewEndGameResult(true);
+    result->_isRestartGame = GetHighestPackLevelIndex(_levelIndex) > _levelIndex;
+    result->_star =
+        LotrixScoring::StarsForMoves(moves, map->BestMove(), map->Star1(), map->Star2());
+    result->_percent = 100.0f;
+    _endGameResultAbstract = result;
 
-    // A replay pays only when the level was never perfected; until the level records are
-    // kept, a replay is taken as already perfected, so no win ever pays twice.
-    const int32_t savedStar = result.isRestartGame ? 3 : 0;
-    coinPerGame_ = LotrixScoring::CoinPerGameForWin(result.star, result.isRestartGame, savedStar);
-
-    const int32_t nextIndex = levelIndex_ + 1;
-    if (result.star == 3) {
-        char name[40];
-        std::snprintf(name, sizeof name, "best_level_0_%03d", levelIndex_ + 1);
-        Engine::Debug::Diagnostic(std::string("Analytics: ") + name);
+    auto level = _gameplayModeData ? _gameplayModeData->GetLevelData(_levelIndex) : nullptr;
+    const int32_t savedStar = level ? level->_star : 0;
+    if (auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance()) {
+        finance->SetCoinPerGame(
+            LotrixScoring::CoinPerGameForWin(result->_star, result->_isRestartGame, savedStar));
     }
-    ending_ = true;
+    if (level) {
+        level->_result = GameplayLevelResult::Completed;
+        level->_star = std::max(level->_star, result->_star);
+        level->_percent = std::max(level->_percent, result->_percent);
+    }
+    const int nextIndex = _levelIndex + 1;
+    if (_gameplayModeData) {
+        _gameplayModeData->_levelIndex = nextIndex;
+        if (_gameplayModeData->_highestLevelIndex.Value() < nextIndex) {
+            _gameplayModeData->_highestLevelIndex = nextIndex;
+        }
+    }
+    if (result->_star == 3) {
+        char name[48];
+        std::snprintf(name, sizeof name, "best_level_%d_%03d", static_cast<int>(_gameplayType),
+                      _levelIndex + 1);
+        MyManager::Analytics::AnalyticsEvents::LogEvent(name);
+    }
+    GameplayManager::Instance()->EndGame(0.25f);
+
     SetPackUnlock(GetPack(nextIndex), true);
     SetHighestPackIndex(nextIndex);
-    if (levelIndex_ % LotrixScoring::kPackSize == LotrixScoring::kPackSize - 1) {
-        Engine::PlayerPrefs::SetInt(PackHighestKey(GetPack(levelIndex_)), LotrixScoring::kPackSize);
+    if (_levelIndex % LotrixScoring::kPackSize == LotrixScoring::kPackSize - 1) {
+        Engine::PlayerPrefs::SetInt(PackHighestKey(GetPack(_levelIndex)), LotrixScoring::kPackSize);
     }
+    // The pack keys live outside the save files; keep them with the win.
     Engine::PlayerPrefs::Save();
-    ended_ = true;
-    gameWon.Raise(result);
+    gameWon.Raise();
 }
 
 void GameplayController_Lotrix::LoseGame() {
-    if (!IsPlaying()) {
+    if (!CanEndLevel()) {
         return;
     }
-    EndGameResult result;
-    result.level = levelIndex_ + 1;
-    result.levelIndex = levelIndex_;
-    endGameResult_ = result;
-    ended_ = true;
+    Base::LoseGame();
 }
 
 void GameplayController_Lotrix::PlayAudio_(std::string_view key) {

@@ -11,6 +11,7 @@
 #include "modes/parking/TutorialPointer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/scene2d/ShapeRenderer.h"
@@ -124,8 +125,20 @@ CarController* BuildCar(LevelMap* levelMap, const Car& car, int32_t index,
 
 }  // namespace
 
+Engine::GameObject* LevelBuilder::BuildLevel(const nlohmann::json& levelFile, int levelIndex,
+                                             Engine::Transform* parent) const {
+    std::string error;
+    std::optional<LevelFile::Level> level = LevelFile::LevelFromText(levelFile.dump(), error);
+    if (!level) {
+        Engine::Debug::LogError("Level (" + std::to_string(levelIndex + 1) + "): " + error);
+        return nullptr;
+    }
+    return Build(*level, parent)->gameObject();
+}
+
 LevelMap* LevelBuilder::Build(const LevelFile::Level& level, Engine::Transform* parent) {
     Engine::GameObject* root = Engine::GameObject::Create(level.name, parent);
+    root->SetActive(false);
     auto* levelMap = root->AddComponent<LevelMap>();
     levelMap->SetLevelData(level);
     levelMap->SetCarLayerMask(1 << kCarLayer);

@@ -112,12 +112,11 @@ void LevelMap::OnPointerEndDrag(const Engine::Gesture& g) {
 }
 
 bool LevelMap::IsGamePlaying() const {
-    auto* controller = GameplayController_Lotrix::Instance();
-    return controller != nullptr && controller->IsPlaying();
+    return GameplayController_Lotrix::IsPlaying();
 }
 
 void LevelMap::CreateLevel() {
-    gameObject()->SetActive(true);
+    GameplayLevelMapAbstract::CreateLevel();
     movementRecords.clear();
     for (std::size_t i = 0; i < carControllers.size(); ++i) {
         carControllers[i]->Init(static_cast<int32_t>(i));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/Abstract/GameplayLevelMapAbstract.h"
 #include "modes/parking/CarDrag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -26,7 +27,7 @@ struct Level;
 // One parking level: the live board, the cars that drive it, the drag of one car at a time,
 // the move count and the undo list, the exit watch, the hints and the tutorial. Built from a
 // level file by the LevelBuilder; lives on the level's root object.
-class LevelMap : public Engine::Component {
+class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMapAbstract {
   public:
     // --- level data (set by the builder) ---
     // Copies the board, the stored solution, the move limits, the tutorial flag and the layout.
@@ -38,11 +39,11 @@ class LevelMap : public Engine::Component {
 
     // --- level lifecycle (the mode controller calls these) ---
     // Readies the cars, finds the player's car and hides its finish effect.
-    virtual void CreateLevel();
+    void CreateLevel() override;
     // Points the tutorial at its first step.
-    virtual void StartLevel(bool playImmediately);
+    void StartLevel(bool playImmediately) override;
     // The player's car reached the exit: shrink the lot and tell the mode controller.
-    virtual void WinGame();
+    void WinGame() override;
 
     // --- input ---
     // While enabled the level hears the pointer relay's pointer-down (a pick) and the touch
