@@ -22,7 +22,9 @@
 #include "platform/engine/TempFolder.h"  // the engine tests' helper
 #include "platform/engine/Transform.h"
 #include "platform/engine/Tween.h"
+#include "presentation/Audio/AudioManager.h"
 #include "rules/parking/ParkingSolver.h"
+#include "scenes/StartupScene.h"
 
 namespace ParkingTest {
 
@@ -63,6 +65,10 @@ class ParkingFixture : public ::testing::Test {
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         root->AddComponent<MyManager::GameManager>()->_usedGameLoader = false;
+        Scenes::AddSaveDataManagers(root);
+        Engine::GameObject::Create("AudioManager", root->transform())
+            ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
+            ->_openAudioDevice = false;
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         Engine::GameObject::Create("FinanceManager", core->transform())
