@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/CrashLog.h"
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
@@ -107,15 +108,8 @@ void GameManager::SetIsEnable_Focus(bool value) {
 }
 
 void GameManager::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
-    if (instance_ == nullptr) {
-        instance_ = this;
+    if (Abstract::RegisterCentralInstance(this, instance_)) {
         LateAwake();
-        return;
-    }
-    if (instance_ != this) {
-        // A second game manager (the start-up scene loaded again) removes itself.
-        Engine::Object::Destroy(gameObject());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/GameManager.h"
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
@@ -64,15 +65,9 @@ std::string GameplayManager::BackgroundTrackOf(int abTestBgm) {
 }
 
 void GameplayManager::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
-    if (instance_ == nullptr) {
-        instance_ = this;
+    if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
         _isInitializing = false;
         _isInitialized = false;
-        return;
-    }
-    if (instance_ != this) {
-        Engine::Object::Destroy(gameObject());
     }
 }
 

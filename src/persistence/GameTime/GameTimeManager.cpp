@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Abstract/CentralInstance.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -19,14 +20,8 @@ bool IsLevelPlaying() {
 }  // namespace
 
 void GameTimeManager::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
-    if (instance_ == nullptr) {
-        instance_ = this;
+    if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
         LateAwake();
-        return;
-    }
-    if (instance_ != this) {
-        Engine::Object::Destroy(gameObject());
     }
 }
 

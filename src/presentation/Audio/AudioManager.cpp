@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/GameManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -49,12 +50,9 @@ float AudioManager::DecibelToLinear(float decibels) {
 }
 
 void AudioManager::Awake() {
-    Engine::Object::DontDestroyOnLoad(gameObject());
-    if (instance_ != nullptr && instance_ != this) {
-        Engine::Object::Destroy(gameObject());
+    if (!MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
         return;
     }
-    instance_ = this;
     _isDisableAudio = false;
     _isInitialized = false;
     _audioMixer = std::make_unique<Engine::Audio::AudioMixer>(_sampleRate, _maxSources);
