@@ -160,9 +160,14 @@ TEST_F(CarControl, UndoAfterTheMoveThatOpenedTheExitClosesItAgain) {
 
 TEST_F(CarControl, OpenExitSendsThePlayersCarOutOnAnyReleaseAndWins) {
     LevelMap* map = Play(BoardA());
+    std::vector<std::string> sounds;
+    auto heard = controller->soundPlayed.Subscribe(
+        [&sounds](const std::string& key) { sounds.push_back(key); });
     DragCells(1, -1);
     ASSERT_TRUE(map->CanWin());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Car Select", "Car Start"}));
     Drag(0, {-0.3f, 0.0f}, 0.3f);  // even a pull to the left
+    EXPECT_EQ(sounds.back(), "Car Move End");
     EXPECT_TRUE(map->DoWin());
     EXPECT_EQ(CarAt(0)->Car().column, map->Map().width + 1);
     Step(200);

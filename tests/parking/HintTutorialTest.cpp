@@ -4,6 +4,7 @@
 
 #include "modes/parking/ExitArrow.h"
 #include "parking/ParkingFixture.h"
+#include "platform/sdk/Haptics.h"
 #include "rules/parking/SolutionStep.h"
 
 namespace ParkingTest {
@@ -107,7 +108,12 @@ TEST_F(Hints, AutomaticHintReplaysAllButTheLastSlideAndIgnoresTouchesMeanwhile) 
     const MapSolution& solution = *map->PreMapSolution();
     ASSERT_GE(solution.MoveCount, 3);
     DragCells(0, 0);  // a tap first: nothing
+    std::vector<Sdk::HapticPreset> pulses;
+    auto felt = Sdk::Haptics::played().Subscribe(
+        [&pulses](Sdk::HapticPreset pulse) { pulses.push_back(pulse); });
     map->HintAuto();
+    ASSERT_FALSE(pulses.empty());
+    EXPECT_EQ(pulses.back(), Sdk::HapticPreset::SoftImpact);
     EXPECT_TRUE(map->IsHintAuto());
     for (int frame = 0; frame < 1200 && map->IsHintAuto(); ++frame) {
         Step();
@@ -121,6 +127,7 @@ TEST_F(Hints, AutomaticHintReplaysAllButTheLastSlideAndIgnoresTouchesMeanwhile) 
         EXPECT_EQ(map->MovementRecords().size(), records);
     }
     ASSERT_FALSE(map->IsHintAuto());
+    EXPECT_EQ(pulses.back(), Sdk::HapticPreset::Warning);  // the replay is over
     Settle();
     EXPECT_EQ(map->MovementCount(), solution.MoveCount - 1);
     EXPECT_EQ(map->MovementRecords().size(), static_cast<std::size_t>(solution.MoveCount - 1));

@@ -6,10 +6,10 @@
 #include "modes/parking/CarMotion.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
-#include "modes/parking/LotrixHaptics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/sdk/Haptics.h"
 #include "rules/parking/MovementRecord.h"
 
 namespace Gameplays::Lotrix {
@@ -87,7 +87,7 @@ void CarController::OnPointerStartDrag(LevelMap* levelMap, Engine::Vector2 point
     if (auto* controller = GameplayController_Lotrix::Instance()) {
         controller->PlayAudio_("Car Select");
     }
-    LotrixHaptics::Play(HapticTypes::Selection);
+    Sdk::Haptics::PlayPreset(Sdk::HapticPreset::Selection);
 }
 
 void CarController::OnPointerDrag(const CarDrag& g) {
@@ -207,7 +207,7 @@ void CarController::OnMovementDone() {
     } else {
         levelMap_->CheckCanWin();
     }
-    LotrixHaptics::Play(HapticTypes::LightImpact);
+    Sdk::Haptics::PlayPreset(Sdk::HapticPreset::LightImpact);
 }
 
 void CarController::Undo(LevelMap* levelMap, const Lotrix::Car& target) {

@@ -7,7 +7,6 @@
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelFile.h"
-#include "modes/parking/LotrixHaptics.h"
 #include "modes/parking/MainCarController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
 #include "platform/input/GestureRecognizer.h"
+#include "platform/sdk/Haptics.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "rules/parking/ParkingSolver.h"
 #include "rules/parking/SolutionStep.h"
@@ -127,7 +127,7 @@ void LevelMap::CreateLevel() {
         mainCarController->DeactiveFinishEffect();
     }
     isHint = false;
-    LotrixHaptics::Play(HapticTypes::Warning);
+    Sdk::Haptics::PlayPreset(Sdk::HapticPreset::Warning);
 }
 
 void LevelMap::StartLevel(bool /*playImmediately*/) {
@@ -309,7 +309,7 @@ void LevelMap::WinGame() {
     if (auto* controller = GameplayController_Lotrix::Instance()) {
         controller->WinGame();
     }
-    LotrixHaptics::Play(HapticTypes::Success);
+    Sdk::Haptics::PlayPreset(Sdk::HapticPreset::Success);
 }
 
 void LevelMap::ChangeSkinPlayer() {
@@ -415,7 +415,7 @@ void LevelMap::HintAuto() {
         carControllers[i]->SetHintAuto(this, (*start.cars)[i]);
     }
     SetHintAuto();
-    LotrixHaptics::Play(HapticTypes::SoftImpact);
+    Sdk::Haptics::PlayPreset(Sdk::HapticPreset::SoftImpact);
 }
 
 void LevelMap::SetHintAuto() {
@@ -428,7 +428,7 @@ void LevelMap::SetHintAuto() {
         CheckCanWin();
         // The replay may have moved past the tutorial's step: point it at what is left.
         FindTut();
-        LotrixHaptics::Play(HapticTypes::Warning);
+        Sdk::Haptics::PlayPreset(Sdk::HapticPreset::Warning);
         return;
     }
     if (auto step = DiffSolutionStep(map, preMapSolution->Moves[next])) {
