@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Scenes::StartupSettings scene;
+    scene.continueParking = true;  // until the menus exist, the game goes on where the player was
     if (!TakeLevelOption(*options, scene) || !ApplyGameArguments(*options, scene)) {
         PrintUsage();
         return 2;

@@ -1,5 +1,6 @@
 #include "scenes/ParkingLevelScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/Finance/FinanceManager.h"
@@ -124,6 +125,13 @@ void BuildControls(GameplayController_Lotrix* controller) {
     controller->messageShown += [win](const std::string& text) { win->SetText(text); };
 }
 
+// The level after the last one the player won, within the levels the game has.
+int NextLevelIndex(const GameplayController_Lotrix& controller) {
+    const auto mode = controller.GameplayModeData();
+    const int next = mode ? static_cast<int>(mode->LevelIndex()) : 0;
+    return std::clamp(next, 0, std::max(0, controller.TotalLevel() - 1));
+}
+
 // Once the game has started, has the gameplay manager create the level and start it, fits the
 // camera to the lot and lays out the controls.
 class ParkingLevelOpener : public Engine::Component {
@@ -151,9 +159,10 @@ class ParkingLevelOpener : public Engine::Component {
         controller->_levelMapClone_Parent = levels;
         manager->SetGameplayType(GameplayType::Lotrix);
         manager->UpdateController();
-        if (!manager->CreateLevel(GameplayType::Lotrix, levelNumber - 1) ||
+        const int levelIndex = levelNumber > 0 ? levelNumber - 1 : NextLevelIndex(*controller);
+        if (!manager->CreateLevel(GameplayType::Lotrix, levelIndex) ||
             controller->LevelMap() == nullptr) {
-            Engine::Debug::LogError("Parking level " + std::to_string(levelNumber) +
+            Engine::Debug::LogError("Parking level " + std::to_string(levelIndex + 1) +
                                     " could not be opened");
             return;
         }

@@ -18,7 +18,8 @@ namespace Scenes {
 inline constexpr int kParkingLevelSceneIndex = 2;
 
 // The designer's and tester's shortcut: the scene the loading screen opens for "--level N",
-// holding the play field of parking level `levelNumber` (1-based), its camera, the pointer
+// holding the play field of parking level `levelNumber` (1-based; 0 for the player's next
+// level), its camera, the pointer
 // relay, the undo and hint controls (also on the keys Z and H), the move counter and the win
 // line. The level itself is created through the gameplay manager once the game has started.
 void BuildParkingLevelScene(int levelNumber);

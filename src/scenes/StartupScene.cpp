@@ -80,7 +80,7 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
-    if (settings.parkingLevel > 0) {
+    if (settings.parkingLevel > 0 || settings.continueParking) {
         const int level = settings.parkingLevel;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
                                        [level] { BuildParkingLevelScene(level); });
@@ -141,7 +141,9 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.parkingLevel > 0 ? kParkingLevelSceneIndex : kMainSceneIndex;
+    loader->_sceneIndex = settings.parkingLevel > 0 || settings.continueParking
+                              ? kParkingLevelSceneIndex
+                              : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->_onStartLoadEvent += [] {
         if (GameManager* manager = GameManager::Instance()) {

@@ -13,6 +13,9 @@ struct StartupSettings {
     bool isRecordMode = false;
     // "--level N": open straight into parking level N (1-based); 0 starts the game as usual.
     int parkingLevel = 0;
+    // Until the menus exist, the game goes on with the player's next parking level after the
+    // loading screen (the level after the last one won).
+    bool continueParking = false;
 };
 
 // Build indices of the game's scenes.
