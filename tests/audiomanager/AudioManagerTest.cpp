@@ -17,6 +17,7 @@
 #include "presentation/Audio/Audio3DSource.h"
 #include "presentation/Audio/AudioListenerFollower.h"
 #include "presentation/Audio/AudioManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -84,11 +85,6 @@ class AudioManagerTest : public ::testing::Test {
                   ("lotrix-audio-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
         runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
-        Engine::Debug::SetConsoleEnabled(false);
-        logToken_ = Engine::Debug::messageReceived().Subscribe([this](const Engine::LogEntry& e) {
-            std::lock_guard lock(logMutex_);
-            log_.push_back(e);
-        });
         asset_.Add("Car Select", {Tone("select", 4.0), AudioGroupId::FX});
         asset_.Add("Button", {Tone("button", 4.0), AudioGroupId::UI});
         asset_.Add("Background", {Tone("bgm", 10.0, 220.0), AudioGroupId::Music, 1.0, 1.0, true});
@@ -99,9 +95,7 @@ class AudioManagerTest : public ::testing::Test {
     }
     ~AudioManagerTest() override {
         AudioManager::SetSettingSource(nullptr);
-        logToken_ = {};
         runtime_.reset();
-        Engine::Debug::SetConsoleEnabled(true);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -134,23 +128,12 @@ class AudioManagerTest : public ::testing::Test {
         return level;
     }
 
-    std::vector<std::string> Logged(Engine::LogType type) {
-        std::lock_guard lock(logMutex_);
-        std::vector<std::string> lines;
-        for (const auto& entry : log_) {
-            if (entry.type == type) {
-                lines.push_back(entry.message);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> Logged(Engine::LogType type) { return log_.MessagesOf(type); }
 
     AudioAsset asset_;
     std::filesystem::path folder_;
     std::optional<Engine::Runtime> runtime_;
-    std::mutex logMutex_;
-    std::vector<Engine::LogEntry> log_;
-    Engine::Subscription logToken_;
+    TestSupport::LogCapture log_;
 };
 
 TEST(AudioDecibelTest, LinearAndDecibelsConvert) {
@@ -377,10 +360,7 @@ TEST_F(AudioManagerTest, PlaysThroughTheDummyDeviceOrSilently) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
         runtime_.reset();
         runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
-        {
-            std::lock_guard lock(logMutex_);
-            log_.clear();
-        }
+        log_.Clear();
         Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         auto* audio = Engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
         Steps(1);

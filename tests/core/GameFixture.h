@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Subscription.h"
 #include "scenes/StartupScene.h"
+#include "support/LogCapture.h"
 
 namespace CoreTest {
 
@@ -28,17 +29,10 @@ class GameFixture : public ::testing::Test {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
-        Engine::Debug::SetConsoleEnabled(false);
-        logToken_ = Engine::Debug::messageReceived().Subscribe([this](const Engine::LogEntry& e) {
-            std::lock_guard lock(logMutex_);
-            log_.push_back(e);
-        });
     }
     ~GameFixture() override {
-        logToken_ = {};
         runtime_.reset();
         Engine::SceneManager::ClearScenes();
-        Engine::Debug::SetConsoleEnabled(true);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -55,25 +49,8 @@ class GameFixture : public ::testing::Test {
         }
     }
 
-    std::vector<std::string> Messages() {
-        std::lock_guard lock(logMutex_);
-        std::vector<std::string> lines;
-        for (const auto& entry : log_) {
-            lines.push_back(entry.message);
-        }
-        return lines;
-    }
-
-    std::vector<std::string> MessagesOf(Engine::LogType type) {
-        std::lock_guard lock(logMutex_);
-        std::vector<std::string> lines;
-        for (const auto& entry : log_) {
-            if (entry.type == type) {
-                lines.push_back(entry.message);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> Messages() { return log_.Messages(); }
+    std::vector<std::string> MessagesOf(Engine::LogType type) { return log_.MessagesOf(type); }
 
     long Count(const std::string& message) {
         auto lines = Messages();
@@ -84,9 +61,7 @@ class GameFixture : public ::testing::Test {
     std::optional<Engine::Runtime> runtime_;
 
   private:
-    std::mutex logMutex_;
-    std::vector<Engine::LogEntry> log_;
-    Engine::Subscription logToken_;
+    TestSupport::LogCapture log_;
 };
 
 }  // namespace CoreTest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "support/LogCapture.h"
 
 namespace EngineTest {
 
@@ -49,28 +50,7 @@ class Probe : public Engine::Component {
 };
 
 // Collects log messages of the given kinds while it lives, and keeps them off the console.
-class LogCapture {
-  public:
-    LogCapture() : wasOn_(Engine::Debug::consoleEnabled()) {
-        Engine::Debug::SetConsoleEnabled(false);
-        subscription_ = Engine::Debug::messageReceived().Subscribe(
-            [this](const Engine::LogEntry& entry) { entries.push_back(entry); });
-    }
-    ~LogCapture() { Engine::Debug::SetConsoleEnabled(wasOn_); }
-    bool Contains(Engine::LogType type, const std::string& part) const {
-        for (const auto& entry : entries) {
-            if (entry.type == type && entry.message.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<Engine::LogEntry> entries;
-
-  private:
-    bool wasOn_;
-    Engine::Subscription subscription_;
-};
+using LogCapture = TestSupport::LogCapture;
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
