@@ -248,9 +248,10 @@ void WindowHost::Run(Runtime& runtime, InputScriptPlayer& player, const HostOpti
     // frame: due once that much real time has gone by.
     auto untilWake = [&](double now) { return runtime.SecondsUntilNextWake() - (now - last); };
     auto wantsFrame = [&](double now) {
-        return needFrame_ || now < inputGraceUntil_ || Input::HasQueued() || !player.finished() ||
-               SceneRenderer::AnyAnimating() || Tween::IsAnyTweenRunning() ||
-               Animator::IsAnyAnimating() || untilWake(now) <= 0.0;
+        // A run asked to stop after N frames draws every frame, so that it ends.
+        return needFrame_ || options.frames.has_value() || now < inputGraceUntil_ ||
+               Input::HasQueued() || !player.finished() || SceneRenderer::AnyAnimating() ||
+               Tween::IsAnyTweenRunning() || Animator::IsAnyAnimating() || untilWake(now) <= 0.0;
     };
     while (!runtime.hasQuit() && !closed_) {
         SDL_Event event;
