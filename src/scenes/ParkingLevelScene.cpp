@@ -64,6 +64,30 @@ Engine::UI::RectTransform* Rect(Engine::Component* widget) {
     return widget->GetComponent<Engine::UI::RectTransform>();
 }
 
+// Clears the won level and opens the one after it, as the win panel's next button will.
+void OpenNextLevel(GameplayController_Lotrix* controller, Engine::UI::Text* title,
+                   Engine::UI::Text* win, Engine::UI::Button* next) {
+    using MyManager::GameCore::Gameplay::GameplayManager;
+    using MyManager::GameCore::Gameplay::GameplayType;
+    GameplayManager* manager = GameplayManager::Instance();
+    const int nextIndex = controller->LevelIndex() + 1;
+    if (manager == nullptr || nextIndex >= controller->TotalLevel()) {
+        return;
+    }
+    manager->ClearLevel(false);
+    if (!manager->CreateLevel(GameplayType::Lotrix, nextIndex) ||
+        controller->LevelMap() == nullptr) {
+        Engine::Debug::LogError("Parking level " + std::to_string(nextIndex + 1) +
+                                " could not be opened");
+        return;
+    }
+    manager->StartLevel(true);
+    title->SetText("Level " + std::to_string(nextIndex + 1));
+    win->SetText("");
+    next->gameObject()->SetActive(false);
+    controller->playScreenRefreshed.Raise();
+}
+
 void BuildControls(GameplayController_Lotrix* controller) {
     using namespace Engine::UI;
     Canvas* canvas = WidgetFactory::CreateCanvas("PlayCanvas", 10);
@@ -83,7 +107,7 @@ void BuildControls(GameplayController_Lotrix* controller) {
     Rect(title)->Place({0.5f, 1.0f}, {0, -80}, {700, 90});
     Text* win = WidgetFactory::CreateText(root, "WinText", "", {1040, 120}, 58);
     win->SetColor({1.0f, 0.9f, 0.35f, 1.0f});
-    Rect(win)->Place({0.5f, 0.0f}, {0, 400}, {1040, 120});
+    Rect(win)->Place({0.5f, 0.0f}, {0, 480}, {1040, 120});
 
     Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {360, 140}, "button_blue");
     Rect(undo)->Place({0.25f, 0.0f}, {0, 160}, {360, 140});
@@ -100,6 +124,13 @@ void BuildControls(GameplayController_Lotrix* controller) {
         }
     };
 
+    // Until the win panel exists: after a win the player goes on to the next level from here.
+    Button* next = WidgetFactory::CreateButton(root, "NextBt", "Next", {480, 150}, "button_green");
+    Rect(next)->Place({0.5f, 0.0f}, {0, 335}, {480, 140});
+    next->gameObject()->SetActive(false);
+    next->onClick +=
+        [controller, title, win, next] { OpenNextLevel(controller, title, win, next); };
+
     const int32_t number = controller->LevelIndex() + 1;
     title->SetText("Level " + std::to_string(number));
     controller->playScreenRefreshed += [controller, moves] {
@@ -109,7 +140,7 @@ void BuildControls(GameplayController_Lotrix* controller) {
         }
     };
     controller->playScreenRefreshed.Raise();
-    controller->gameWon += [controller, win] {
+    controller->gameWon += [controller, win, next] {
         const auto result = controller->EndGameResultAbstract();
         const auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance();
         if (result == nullptr) {
@@ -121,6 +152,7 @@ void BuildControls(GameplayController_Lotrix* controller) {
         }
         const int coins = finance ? static_cast<int>(finance->CoinPerGame()) : 0;
         win->SetText("Level complete!  " + stars + "  +" + std::to_string(coins) + " coins");
+        next->gameObject()->SetActive(controller->LevelIndex() + 1 < controller->TotalLevel());
     };
     controller->messageShown += [win](const std::string& text) { win->SetText(text); };
 }

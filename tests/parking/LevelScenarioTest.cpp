@@ -29,6 +29,8 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "rules/parking/SolutionStep.h"
 #include "scenes/StartupScene.h"
 
@@ -243,6 +245,36 @@ TEST_F(LevelScenario, OneMoveMoreThanTheBestIsRatedByTheLevelsLimits) {
         static_cast<int>(MyManager::GameCore::Finance::FinanceManager::Instance()->CoinPerGame()),
         0);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), *number);
+}
+
+TEST_F(LevelScenario, AfterAWinTheNextButtonOpensTheFollowingLevel) {
+    Boot(1);
+    Engine::GameObject* canvas = Engine::GameObject::Find("PlayCanvas");
+    ASSERT_NE(canvas, nullptr);
+    Engine::Transform* nextTransform = canvas->transform()->Find("NextBt");
+    ASSERT_NE(nextTransform, nullptr);
+    Engine::GameObject* next = nextTransform->gameObject();
+    EXPECT_FALSE(next->activeSelf()) << "no way on before the level is won";
+    PlayStoredSolution();
+    ASSERT_TRUE(next->activeSelf());
+
+    // A tap on the button, through the event system.
+    const Engine::Rect rect = next->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    const Engine::Vector2 middle{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
+    Step();
+    Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
+    Step(30);
+
+    map = controller->LevelMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(controller->LevelIndex(), 1);
+    EXPECT_EQ(map->MovementCount(), 0);
+    EXPECT_TRUE(GameplayController_Lotrix::IsPlaying());
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_EQ(
+        Engine::GameObject::Find("PlayCanvas/LevelText")->GetComponent<Engine::UI::Text>()->text(),
+        "Level 2");
 }
 
 }  // namespace
