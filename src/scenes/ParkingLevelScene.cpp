@@ -225,7 +225,13 @@ void BuildParkingLevelScene(int levelNumber) {
     camera->backgroundColor = {0.16f, 0.2f, 0.26f, 1.0f};
 
     Engine::GameObject* listener = Engine::GameObject::Create("MyMouseListener");
-    listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>()->SetMainCam(camera);
+    // The interface camera: one unit per reference pixel, for effects placed over the interface.
+    Engine::GameObject* uiCameraObject = Engine::GameObject::Create("UI Camera");
+    auto* uiCamera = uiCameraObject->AddComponent<Engine::Camera>();
+    uiCamera->orthographicSize = kReferenceHeight * 0.5f;
+    auto* mouse = listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>();
+    mouse->SetMainCam(camera);
+    mouse->SetUiCam(uiCamera);
     listener->AddComponent<ParkingKeys>();
 
     Engine::GameObject* levels = Engine::GameObject::Create("Levels");
