@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BusySceneSprites.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/FontLibrary.h"
@@ -23,11 +24,7 @@ using namespace Engine::Render;
 struct Scene {
     explicit Scene(double scale)
         : scale(scale), sprites(std::filesystem::path(LOTRIX_ASSETS_DIR) / "sprites") {
-        const char* names[] = {"car_2_a",     "car_2_b",     "car_2_c",        "car_2_blue",
-                               "truck_3_a",   "truck_3_b",   "car_2_yellow",   "truck_3_orange",
-                               "player_car",  "car_2_green", "truck_3_purple", "car_2_a",
-                               "car_2_b",     "coin",        "coin",           "star_filled",
-                               "star_filled", "star_empty",  "exit_active",    "hand_pointer"};
+        const auto& names = kBusySceneSprites;
         for (int i = 0; i < 20; ++i) {
             const std::string name = names[i];
             const double height = name == "hand_pointer" ? 110 : 76;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "BusySceneSprites.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/render/Bitmap.h"
@@ -34,11 +35,7 @@ struct LevelScene {
         lot->cornerRadius = 0.4f;
         lot->fillColor = {0.35f, 0.39f, 0.47f, 1};
         lot->sortingOrder = -1;
-        const char* names[] = {"car_2_a",     "car_2_b",     "car_2_c",        "car_2_blue",
-                               "truck_3_a",   "truck_3_b",   "car_2_yellow",   "truck_3_orange",
-                               "player_car",  "car_2_green", "truck_3_purple", "car_2_a",
-                               "car_2_b",     "coin",        "coin",           "star_filled",
-                               "star_filled", "star_empty",  "exit_active",    "hand_pointer"};
+        const auto& names = kBusySceneSprites;
         for (int i = 0; i < 20; ++i) {
             GameObject* car = GameObject::Create("Sprite" + std::to_string(i));
             car->transform()->SetPosition({-3.6f + (i % 5) * 1.8f, 3.0f - (i / 5) * 1.8f, 0});
