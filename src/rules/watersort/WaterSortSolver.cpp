@@ -1,6 +1,7 @@
 #include "rules/watersort/WaterSortSolver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -35,13 +36,8 @@ struct Search {
     uint64_t tableMask = 0;
     uint64_t count = 0;
 
-    // The position being expanded.
-    std::vector<Code> codes;
-    std::vector<int> len, top, run;
-    std::vector<char> uni;
-    std::vector<int> head, nextT;
-    uint64_t stateHash = 0;
-    int incompleteCount = 0;
+    // Scratch of the expansion.
+    std::vector<uint64_t> colourTargets;
 
     // The pours found from it, in the order they are tried.
     struct Kid {
@@ -83,14 +79,10 @@ struct Search {
                              ? static_cast<Code>(~Code{0})
                              : static_cast<Code>((Code{1} << (bits * k)) - 1);
         }
-        codes.assign(T, 0);
-        len.assign(T, 0);
-        top.assign(T, 0);
-        run.assign(T, 0);
-        uni.assign(T, 0);
-        head.assign(colours + 1, -1);
-        nextT.assign(T, -1);
+        info.assign(T, TubeInfo{});
+        colourTargets.assign(colours + 1, 0);
         child.assign(T, 0);
+        PrepareDescriptions();
         keys.clear();
         parent.clear();
         hashes.clear();
@@ -113,14 +105,13 @@ struct Search {
 
     // Adds the position when it is new; true when it was.
     bool Insert(uint64_t hash, const Code* key, uint32_t from) {
-        if ((count + 1) * 10 > table.size() * 6) {
+        if ((count + 1) * 10 > table.size() * 4) {
             Grow();
         }
         const uint64_t fingerprint = hash >> 32;
         uint64_t slot = hash & tableMask;
         for (uint64_t e; (e = table[slot]) != 0; slot = (slot + 1) & tableMask) {
-            if ((e >> 32) == fingerprint &&
-                std::memcmp(&keys[((e & 0xFFFFFFFFu) - 1) * T], key, sizeof(Code) * T) == 0) {
+            if ((e >> 32) == fingerprint && SameKey(&keys[((e & 0xFFFFFFFFu) - 1) * T], key, T)) {
                 return false;
             }
         }
@@ -132,113 +123,222 @@ struct Search {
         return true;
     }
 
-    bool Incomplete(int t) const { return len[t] > 0 && !(len[t] == cap && uni[t]); }
+    // What the expansion needs of one tube.
+    struct TubeInfo {
+        int len;         // layers
+        int top;         // top colour (0 when empty)
+        int run;         // layers in the top run
+        int oneColour;   // 1 when every layer has the top colour (and for an empty tube)
+        int incomplete;  // 1 when it holds liquid and is not full of one colour
+    };
+    TubeInfo Describe(Code c) const {
+        if (c == 0) {
+            return TubeInfo{0, 0, 0, 1, 0};
+        }
+        const int L = lenOfBits[std::bit_width(c)];
+        const Code tc = static_cast<Code>((c >> (bits * (L - 1))) & cellMask);
+        int r = 1;
+        while (r < L && static_cast<Code>((c >> (bits * (L - 1 - r))) & cellMask) == tc) {
+            ++r;
+        }
+        const int one = r == L ? 1 : 0;
+        return TubeInfo{L, static_cast<int>(tc), r, one, (L == cap && one) ? 0 : 1};
+    }
 
-    void Decode(uint64_t s) {
-        const Code* key = &keys[s * T];
-        stateHash = hashes[s];
-        incompleteCount = 0;
+    // Narrow codes are described and hashed by table, made once per layer width and capacity
+    // (deals of a set mostly share a few). A description packs height | top << 5 | run << 10 |
+    // one colour << 15 | incomplete << 16: a narrow code has at most 16 layers of 15 colours.
+    struct NarrowTables {
+        std::vector<uint32_t> described;
+        std::vector<uint64_t> hashes;
+    };
+    std::map<std::pair<int, int>, NarrowTables> narrowTables;
+    const uint32_t* described = nullptr;
+    const uint64_t* tubeHashes = nullptr;
+    std::vector<int> lenOfBits;
+    void PrepareDescriptions() {
+        lenOfBits.assign(sizeof(Code) * 8 + 1, 0);
+        for (std::size_t w = 0; w < lenOfBits.size(); ++w) {
+            lenOfBits[w] = static_cast<int>((w + bits - 1) / bits);
+        }
+        if constexpr (sizeof(Code) == 2) {
+            NarrowTables& tables = narrowTables[{bits, cap}];
+            if (tables.described.empty()) {
+                const std::size_t size = std::size_t{1} << (bits * cap);
+                tables.described.resize(size);
+                tables.hashes.resize(size);
+                for (std::size_t c = 0; c < size; ++c) {
+                    const TubeInfo d = Describe(static_cast<Code>(c));
+                    tables.described[c] = static_cast<uint32_t>(d.len) |
+                                          static_cast<uint32_t>(d.top) << 5 |
+                                          static_cast<uint32_t>(d.run) << 10 |
+                                          static_cast<uint32_t>(d.oneColour) << 15 |
+                                          static_cast<uint32_t>(d.incomplete) << 16;
+                    tables.hashes[c] = TubeHash(static_cast<Code>(c));
+                }
+            }
+            described = tables.described.data();
+            tubeHashes = tables.hashes.data();
+        }
+    }
+    std::vector<TubeInfo> info;
+    std::size_t kidCount = 0;
+    uint64_t HashOf(Code c) const {
+        if constexpr (sizeof(Code) == 2) {
+            return tubeHashes[c];
+        } else {
+            return TubeHash(c);
+        }
+    }
+
+    int IncompleteTubes(uint64_t s) const {
+        int incomplete = 0;
         for (int t = 0; t < T; ++t) {
-            const Code c = key[t];
-            codes[t] = c;
-            if (c == 0) {
-                len[t] = 0;
-                top[t] = 0;
-                run[t] = 0;
-                uni[t] = 1;
+            incomplete += Describe(keys[s * T + t]).incomplete;
+        }
+        return incomplete;
+    }
+
+    // Appends the pours worth trying from position `s` to `kids`, in the search's fixed order:
+    // sources in canonical order (one per group of equal tubes); for each, the tubes with room
+    // showing its colour (one per group, in canonical order), then the first empty tube. Stops at
+    // the first pour that wins and returns its place in `kids`, or -1.
+    int Expand(uint64_t s) {
+        const Code* key = &keys[s * T];
+        const uint64_t stateHash = hashes[s];
+        const int n = T;
+        const int capacity = cap;
+        TubeInfo* tube = info.data();
+        int incompleteCount = 0;
+        for (int t = 0; t < n; ++t) {
+            if constexpr (sizeof(Code) == 2) {
+                const uint32_t d = described[key[t]];
+                tube[t] = TubeInfo{static_cast<int>(d & 31), static_cast<int>((d >> 5) & 31),
+                                   static_cast<int>((d >> 10) & 31),
+                                   static_cast<int>((d >> 15) & 1), static_cast<int>(d >> 16)};
+            } else {
+                tube[t] = Describe(key[t]);
+            }
+            incompleteCount += tube[t].incomplete;
+        }
+        // Targets by colour: tubes with room, one per group of equal tubes, as bit sets so that
+        // they come out in canonical order.
+        uint64_t* targetsOf = colourTargets.data();
+        for (int t = 0; t < n; ++t) {
+            targetsOf[tube[t].top] = 0;
+        }
+        for (int t = 0; t < n; ++t) {
+            const bool room = tube[t].len > 0 && tube[t].len < capacity;
+            const bool first = t == 0 || key[t] != key[t - 1];
+            targetsOf[tube[t].top] |= static_cast<uint64_t>(room && first) << t;
+        }
+        if (kids.size() < kidCount + static_cast<std::size_t>(n) * (n + 1)) {
+            kids.resize(kidCount + static_cast<std::size_t>(n) * (n + 1));
+        }
+        Kid* out = kids.data() + kidCount;
+        const Code* one = ones.data();
+        const Code* low = lowMask.data();
+        // Records one pour; true when it wins.
+        const auto emit = [&](int i, int j, int k) {
+            const TubeInfo& src = tube[i];
+            const TubeInfo& dst = tube[j];
+            const int li = src.len - k;
+            const int lj = dst.len + k;
+            const int targetComplete = (lj == capacity) & dst.oneColour;
+            const int after =
+                incompleteCount - src.incomplete - dst.incomplete + (li > 0) + (1 - targetComplete);
+            const Code from = static_cast<Code>(key[i] & low[li]);
+            const Code to =
+                static_cast<Code>(key[j] | static_cast<Code>(one[k] * static_cast<Code>(src.top))
+                                               << (bits * dst.len));
+            const uint64_t hash =
+                stateHash - HashOf(key[i]) - HashOf(key[j]) + HashOf(from) + HashOf(to);
+            *out++ = Kid{hash,
+                         from,
+                         to,
+                         static_cast<int16_t>(i),
+                         static_cast<int16_t>(j),
+                         static_cast<int16_t>(k),
+                         static_cast<int16_t>((dst.len == 0 ? 100 : 0) - k)};
+            return after == 0;
+        };
+        int win = -1;
+        for (int i = 0; i < n && win < 0; ++i) {
+            if (tube[i].len == 0 || (i > 0 && key[i] == key[i - 1])) {
                 continue;
             }
-            const int L = (static_cast<int>(std::bit_width(c)) + bits - 1) / bits;
-            len[t] = L;
-            const Code tc = static_cast<Code>((c >> (bits * (L - 1))) & cellMask);
-            top[t] = static_cast<int>(tc);
-            int r = 1;
-            while (r < L && static_cast<Code>((c >> (bits * (L - 1 - r))) & cellMask) == tc) {
-                ++r;
-            }
-            run[t] = r;
-            uni[t] = r == L;
-            incompleteCount += Incomplete(t);
-        }
-    }
-
-    // The pours worth trying from the decoded position, in the search's fixed order: sources in
-    // canonical order (one per group of equal tubes); for each, the tubes with room showing its
-    // colour (one per group, in canonical order), then the first empty tube. Stops at the first
-    // pour that wins and returns its place in `kids`, or -1.
-    int Expand() {
-        kids.clear();
-        for (int c = 0; c <= colours; ++c) {
-            head[c] = -1;
-        }
-        for (int t = T - 1; t >= 0; --t) {
-            if (len[t] > 0 && len[t] < cap && !(t > 0 && codes[t] == codes[t - 1])) {
-                nextT[t] = head[top[t]];
-                head[top[t]] = t;
-            }
-        }
-        for (int i = 0; i < T; ++i) {
-            if (len[i] == 0 || (i > 0 && codes[i] == codes[i - 1])) {
-                continue;
-            }
-            for (int j = head[top[i]]; j >= 0; j = nextT[j]) {
-                int target = j;
-                if (j == i) {
-                    if (i + 1 < T && codes[i + 1] == codes[i]) {
-                        target = i + 1;
-                    } else {
-                        continue;
-                    }
-                }
-                if (Emit(i, target, std::min(run[i], cap - len[target]))) {
-                    return static_cast<int>(kids.size()) - 1;
+            uint64_t targets = targetsOf[tube[i].top];
+            if (targets >> i & 1) {
+                // Onto itself only when another tube holds the same; that one comes next.
+                targets &= ~(uint64_t{1} << i);
+                if (i + 1 < n && key[i + 1] == key[i]) {
+                    targets |= uint64_t{1} << (i + 1);
                 }
             }
-            if (len[0] == 0 && !uni[i] && Emit(i, 0, run[i])) {
-                return static_cast<int>(kids.size()) - 1;
+            for (; targets; targets &= targets - 1) {
+                const int target = std::countr_zero(targets);
+                if (emit(i, target, std::min(tube[i].run, capacity - tube[target].len))) {
+                    win = static_cast<int>(out - kids.data()) - 1;
+                    break;
+                }
+            }
+            if (win < 0 && tube[0].len == 0 && !tube[i].oneColour && emit(i, 0, tube[i].run)) {
+                win = static_cast<int>(out - kids.data()) - 1;
             }
         }
-        return -1;
+        kidCount = static_cast<std::size_t>(out - kids.data());
+        return win;
     }
 
-    // Records one pour; true when it wins.
-    bool Emit(int i, int j, int k) {
-        const int li = len[i] - k;
-        const int lj = len[j] + k;
-        const bool targetComplete = lj == cap && uni[j];
-        const int after = incompleteCount - Incomplete(i) - Incomplete(j) + (li > 0 ? 1 : 0) +
-                          (targetComplete ? 0 : 1);
-        const Code from = static_cast<Code>(codes[i] & lowMask[li]);
-        const Code to = static_cast<Code>(
-            codes[j] | static_cast<Code>(ones[k] * static_cast<Code>(top[i])) << (bits * len[j]));
-        const uint64_t hash =
-            stateHash - TubeHash(codes[i]) - TubeHash(codes[j]) + TubeHash(from) + TubeHash(to);
-        const int16_t priority = static_cast<int16_t>((len[j] == 0 ? 100 : 0) - k);
-        kids.push_back(Kid{hash, from, to, static_cast<int16_t>(i), static_cast<int16_t>(j),
-                           static_cast<int16_t>(k), priority});
-        return after == 0;
+    // The sorted codes after `kid` of the position `parentKey`, in `child`. Only two codes
+    // changed: the source's got smaller (it lost layers), so it moves towards the front; the
+    // target's got larger and moves towards the back. Placing the source's first is safe: it can
+    // only stop beside the target's code when every code before that is smaller than both.
+    void Build(const Kid& kid, const Code* parentKey) {
+        const int n = T;
+        Code* out = child.data();
+        std::copy(parentKey, parentKey + n, out);
+        out[kid.j] = kid.to;
+        int p = kid.i;
+        for (; p > 0 && out[p - 1] > kid.from; --p) {
+            out[p] = out[p - 1];
+        }
+        out[p] = kid.from;
+        int q = kid.j + (p <= kid.j && kid.i > kid.j ? 1 : 0);
+        for (; q + 1 < n && out[q + 1] < kid.to; ++q) {
+            out[q] = out[q + 1];
+        }
+        out[q] = kid.to;
     }
+    const Code* Key(uint64_t s) const { return &keys[s * T]; }
 
-    // The sorted codes after `kid`, in `child`. Only two codes changed, so one insertion pass
-    // restores the order.
-    void Build(const Kid& kid) {
-        std::copy(codes.begin(), codes.end(), child.begin());
-        child[kid.i] = kid.from;
-        child[kid.j] = kid.to;
-        for (int a = 1; a < T; ++a) {
-            const Code v = child[a];
-            int p = a - 1;
-            while (p >= 0 && child[p] > v) {
-                child[p + 1] = child[p];
-                --p;
+    static bool SameKey(const Code* a, const Code* b, int n) {
+        for (int k = 0; k < n; ++k) {
+            if (a[k] != b[k]) {
+                return false;
             }
-            child[p + 1] = v;
+        }
+        return true;
+    }
+
+    void Prefetch(std::size_t from) const {
+        for (std::size_t q = from; q < kidCount; ++q) {
+            __builtin_prefetch(&table[kids[q].hash & tableMask]);
         }
     }
 
-    void Prefetch() const {
-        for (const Kid& kid : kids) {
-            __builtin_prefetch(&table[kid.hash & tableMask]);
+    // Fetches the stored positions the pours will be compared with (a pour that reaches a known
+    // position matches its fingerprint), once the table lines themselves are in.
+    void PrefetchKeys() const {
+        for (std::size_t q = 0; q < kidCount; ++q) {
+            const uint64_t fingerprint = kids[q].hash >> 32;
+            for (uint64_t slot = kids[q].hash & tableMask, e; (e = table[slot]) != 0;
+                 slot = (slot + 1) & tableMask) {
+                if ((e >> 32) == fingerprint) {
+                    __builtin_prefetch(&keys[((e & 0xFFFFFFFFu) - 1) * T]);
+                    break;
+                }
+            }
         }
     }
 
@@ -351,11 +451,10 @@ Outcome RunSearch(Search<Code>& S, const Prepared& p, bool breadthFirst, bool wa
         startHash += Search<Code>::TubeHash(c);
     }
     S.Insert(startHash, start.data(), 0);
-    S.Decode(0);
 
     // A sorted start: the win test needs a pour that fills a tube, which only a complete tube
     // poured into an empty one can give.
-    if (S.incompleteCount == 0) {
+    if (S.IncompleteTubes(0) == 0) {
         result.explored = 1;
         const auto nonEmpty = [](const std::vector<int>& t) { return !t.empty(); };
         const auto source = std::find_if(p.tubes.begin(), p.tubes.end(), nonEmpty);
@@ -377,34 +476,51 @@ Outcome RunSearch(Search<Code>& S, const Prepared& p, bool breadthFirst, bool wa
     uint32_t winParent = 0;
     std::vector<Code> goal;
     if (breadthFirst) {
+        // Positions are expanded a batch at a time and their pours looked up afterwards in the
+        // same order, so the table lines of a whole batch are fetched while it is expanded.
+        constexpr uint64_t kBatch = 64;
+        std::array<std::size_t, kBatch + 1> kidsEnd{};
+        std::array<int, kBatch> wins{};
         uint64_t layerEnd = 1;
         int32_t depth = 1;
-        for (uint64_t s = 0; s < S.count && !won; ++s) {
-            if (s == layerEnd) {
-                layerEnd = S.count;
-                ++depth;
+        for (uint64_t first = 0; first < S.count && !won;) {
+            const uint64_t last = std::min(S.count, first + kBatch);
+            S.kidCount = 0;
+            for (uint64_t s = first; s < last; ++s) {
+                if (S.Cancelled(s)) {
+                    return Outcome::Cancelled;
+                }
+                const std::size_t begin = S.kidCount;
+                wins[s - first] = S.Expand(s);
+                S.Prefetch(begin);
+                kidsEnd[s - first + 1] = S.kidCount;
             }
-            if (S.Cancelled(s)) {
-                return Outcome::Cancelled;
-            }
-            S.Decode(s);
-            const int win = S.Expand();
-            S.Prefetch();
-            const int tried = win >= 0 ? win : static_cast<int>(S.kids.size());
-            for (int q = 0; q < tried; ++q) {
-                S.Build(S.kids[q]);
-                S.Insert(S.kids[q].hash, S.child.data(), static_cast<uint32_t>(s));
-                if (S.count > S.maxStates) {
-                    return Outcome::Capped;
+            S.PrefetchKeys();
+            for (uint64_t s = first; s < last && !won; ++s) {
+                if (s == layerEnd) {
+                    layerEnd = S.count;
+                    ++depth;
+                }
+                const int win = wins[s - first];
+                const std::size_t begin = kidsEnd[s - first];
+                const std::size_t end =
+                    win >= 0 ? static_cast<std::size_t>(win) : kidsEnd[s - first + 1];
+                for (std::size_t q = begin; q < end; ++q) {
+                    S.Build(S.kids[q], S.Key(s));
+                    S.Insert(S.kids[q].hash, S.child.data(), static_cast<uint32_t>(s));
+                    if (S.count > S.maxStates) {
+                        return Outcome::Capped;
+                    }
+                }
+                if (win >= 0) {
+                    won = true;
+                    winParent = static_cast<uint32_t>(s);
+                    S.Build(S.kids[win], S.Key(s));
+                    goal.assign(S.child.begin(), S.child.begin() + S.T);
+                    result.minPours = depth;
                 }
             }
-            if (win >= 0) {
-                won = true;
-                winParent = static_cast<uint32_t>(s);
-                S.Build(S.kids[win]);
-                goal = S.child;
-                result.minPours = depth;
-            }
+            first = last;
         }
     } else {
         // Depth first; a position counts as visited when it is found. Pours onto the same colour
@@ -416,18 +532,18 @@ Outcome RunSearch(Search<Code>& S, const Prepared& p, bool breadthFirst, bool wa
             if (S.Cancelled(s)) {
                 return Outcome::Cancelled;
             }
-            S.Decode(s);
-            const int win = S.Expand();
+            S.kidCount = 0;
+            const int win = S.Expand(s);
             if (win >= 0) {
                 won = true;
                 winParent = s;
-                S.Build(S.kids[win]);
-                goal = S.child;
+                S.Build(S.kids[win], S.Key(s));
+                goal.assign(S.child.begin(), S.child.begin() + S.T);
                 break;
             }
             // Stable order by priority; the most promising pour is pushed last and taken first.
             S.order.clear();
-            for (int q = 0; q < static_cast<int>(S.kids.size()); ++q) {
+            for (int q = 0; q < static_cast<int>(S.kidCount); ++q) {
                 int at = static_cast<int>(S.order.size());
                 S.order.push_back(q);
                 while (at > 0 && S.kids[S.order[at - 1]].priority > S.kids[q].priority) {
@@ -436,10 +552,10 @@ Outcome RunSearch(Search<Code>& S, const Prepared& p, bool breadthFirst, bool wa
                 }
                 S.order[at] = q;
             }
-            S.Prefetch();
+            S.Prefetch(0);
             for (int q = static_cast<int>(S.order.size()) - 1; q >= 0; --q) {
                 const auto& kid = S.kids[S.order[q]];
-                S.Build(kid);
+                S.Build(kid, S.Key(s));
                 if (S.Insert(kid.hash, S.child.data(), s)) {
                     stack.push_back(static_cast<uint32_t>(S.count - 1));
                 }
@@ -504,6 +620,9 @@ std::optional<std::string> WaterSortSolver::Unsearchable(const std::vector<TubeC
     }
     if (tubes.empty()) {
         return std::string("no tubes");
+    }
+    if (tubes.size() > 64) {
+        return std::to_string(tubes.size()) + " tubes are more than the 64 a search can hold";
     }
     for (std::size_t t = 0; t < tubes.size(); ++t) {
         if (static_cast<int64_t>(tubes[t].size()) > capacity) {

@@ -53,8 +53,8 @@ class WaterSortSolver {
     WaterSortSolver(const WaterSortSolver&) = delete;
     WaterSortSolver& operator=(const WaterSortSolver&) = delete;
 
-    // Why a deal cannot be searched at all (a capacity out of 1..64, a negative colour id, a tube
-    // over capacity, too many colours for the capacity), or nothing.
+    // Why a deal cannot be searched at all (a capacity out of 1..64, no tubes or more than 64, a
+    // negative colour id, a tube over capacity, too many colours for the capacity), or nothing.
     static std::optional<std::string> Unsearchable(const std::vector<TubeContents>& tubes,
                                                    int32_t capacity);
 
