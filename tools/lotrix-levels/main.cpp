@@ -1,6 +1,7 @@
 // lotrix-levels: makes and checks the parking levels.
 //   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--threads N] --out DIR
 //   lotrix-levels check --levels DIR
+// With --mode water they make and check the water-sort levels instead (WaterCommands.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "Checker.h"
 #include "Generator.h"
 #include "LevelFile.h"
+#include "WaterCommands.h"
 
 namespace {
 
@@ -101,6 +103,11 @@ int Check(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "--mode") == 0 && std::strcmp(argv[a + 1], "water") == 0) {
+            return WaterLevelsMain(argc, argv);
+        }
+    }
     if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) {
         return Generate(argc, argv);
     }
