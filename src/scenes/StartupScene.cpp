@@ -7,6 +7,7 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/watersort/GamePlayController_WaterSort.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
@@ -23,6 +24,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/WaterLevelScene.h"
 
 namespace Scenes {
 
@@ -80,6 +82,11 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
+    if (settings.waterMode) {
+        const int level = settings.waterLevel;
+        Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
+                                       [level] { BuildWaterLevelScene(level); });
+    }
     if (settings.parkingLevel > 0 || settings.continueParking) {
         const int level = settings.parkingLevel;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
@@ -134,6 +141,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
     gameplay->_gameplayControllerAbstracts.push_back(
         AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
+    gameplay->_gameplayControllerAbstracts.push_back(
+        AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
@@ -141,7 +150,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.parkingLevel > 0 || settings.continueParking
+    loader->_sceneIndex = settings.waterMode ? kWaterLevelSceneIndex
+                          : settings.parkingLevel > 0 || settings.continueParking
                               ? kParkingLevelSceneIndex
                               : kMainSceneIndex;
     loader->gameManagerObject = root;

@@ -131,6 +131,41 @@ SoundBank::Entry CarSelect(int rate) {
     return Finish(s, "Car Select", AudioGroupId::FX, 0.6);
 }
 
+// Water sort: a glassy tick as a tube lifts.
+SoundBank::Entry TubeUp(int rate) {
+    Synth s(rate, 0.25);
+    Voice glass = Bell(0.22);
+    glass.decay = 0.09;
+    glass.glideTo = 1.12;
+    s.Note(0.0, 0.06, 1760, glass);
+    Voice body = Pluck(0.18);
+    body.decay = 0.05;
+    s.Note(0.0, 0.04, 880, body);
+    return Finish(s, "Tube Up", AudioGroupId::FX, 0.5);
+}
+
+// Water sort: liquid running into a tube, a filtered rush with rising bubbles.
+SoundBank::Entry PourSound(int rate) {
+    Synth s(rate, 0.9);
+    s.Noise(0.0, {0.22, 0.05, 0.45, 0.85, 1800.0, 250.0, 0.0});
+    for (int k = 0; k < 7; ++k) {
+        Voice bubble = Bell(0.08, k % 2 ? 0.25 : -0.25);
+        bubble.decay = 0.05;
+        bubble.glideTo = 1.6;
+        s.Note(0.06 + 0.1 * k, 0.04, 500 + 70 * k, bubble);
+    }
+    return Finish(s, "Pour", AudioGroupId::FX, 0.45);
+}
+
+// Water sort: a tube full of one colour rings.
+SoundBank::Entry TubeFull(int rate) {
+    Synth s(rate, 0.6);
+    s.Note(0.0, 0.2, Hz(84), Bell(0.18, -0.2));
+    s.Note(0.07, 0.25, Hz(88), Bell(0.16, 0.2));
+    s.Note(0.14, 0.3, Hz(91), Bell(0.14));
+    return Finish(s, "Tube Full", AudioGroupId::FX, 0.5);
+}
+
 SoundBank::Entry CarMoveEnd(int rate) {
     Synth s(rate, 0.3);
     s.Kick(0.0, 0.6);
@@ -402,9 +437,9 @@ SoundBank::Entry RenderSong(const Song& song, int rate) {
 }  // namespace
 
 const std::vector<std::string>& EffectKeys() {
-    static const std::vector<std::string> keys{"Car Select", "Car Move End", "Car Start",
-                                               "Button",     "PopupOpen",    "PopupClose",
-                                               "Coin",       "Win",          "Lose"};
+    static const std::vector<std::string> keys{
+        "Car Select", "Car Move End", "Car Start", "Button",  "PopupOpen", "PopupClose",
+        "Coin",       "Win",          "Lose",      "Tube Up", "Pour",      "Tube Full"};
     return keys;
 }
 
@@ -433,6 +468,12 @@ SoundBank::Entry Render(const std::string& key, int rate) {
         return WinSound(rate);
     if (key == "Lose")
         return LoseSound(rate);
+    if (key == "Tube Up")
+        return TubeUp(rate);
+    if (key == "Pour")
+        return PourSound(rate);
+    if (key == "Tube Full")
+        return TubeFull(rate);
     for (const Song& song : Songs()) {
         if (song.key == key) {
             return RenderSong(song, rate);
