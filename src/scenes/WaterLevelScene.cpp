@@ -92,12 +92,12 @@ void BuildControls(GamePlayController_WaterSort* controller) {
     controls->message->SetColor({1.0f, 0.9f, 0.35f, 1.0f});
     Rect(controls->message)->Place({0.5f, 1.0f}, {0, -190}, {1040, 120});
 
-    Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {300, 130}, "button_blue");
-    Rect(undo)->Place({0.2f, 0.0f}, {0, 150}, {300, 130});
+    Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {290, 120}, "button_blue");
+    Rect(undo)->Place({0.1f, 0.0f}, {0, 150}, {290, 120});
     undo->onClick += [controller] { Undo(controller); };
     Button* extra =
-        WidgetFactory::CreateButton(root, "AddTubeBt", "+ Tube", {300, 130}, "button_green");
-    Rect(extra)->Place({0.5f, 0.0f}, {0, 150}, {300, 130});
+        WidgetFactory::CreateButton(root, "AddTubeBt", "+ Tube", {290, 120}, "button_green");
+    Rect(extra)->Place({0.5f, 0.0f}, {0, 150}, {290, 120});
     extra->onClick += [controller] {
         if (TubeController* tubes = controller->Tubes();
             tubes != nullptr && GamePlayController_WaterSort::IsPlaying()) {
@@ -105,8 +105,8 @@ void BuildControls(GamePlayController_WaterSort* controller) {
         }
     };
     Button* restart =
-        WidgetFactory::CreateButton(root, "RestartBt", "Restart", {300, 130}, "button_orange");
-    Rect(restart)->Place({0.8f, 0.0f}, {0, 150}, {300, 130});
+        WidgetFactory::CreateButton(root, "RestartBt", "Restart", {290, 120}, "button_orange");
+    Rect(restart)->Place({0.9f, 0.0f}, {0, 150}, {290, 120});
     restart->onClick += [controller, controls] { Restart(controller, *controls); };
     Button* symbols =
         WidgetFactory::CreateButton(root, "SymbolsBt", "Symbols", {260, 100}, "button_blue");

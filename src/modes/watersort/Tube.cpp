@@ -157,12 +157,14 @@ Engine::Routine Tube::DoPouring(Tube* other, int64_t moveId, bool right) {
     const float tiltRate = A / tau;
     const float r = static_cast<float>(capacity - n + 1) / tau * kFrame;
 
-    // Approach: fly beside the target while tilting about the lip.
+    // Approach: fly beside the target while tilting about the lip, at the speed that covers
+    // the whole way in the travel time.
+    const float distanceThere = Engine::Vector3::Distance(transform()->position(), p);
     for (;;) {
         const float f = GamePlayController_WaterSort::FrameScale();
         const Engine::Vector3 here = transform()->position();
         const float distance = Engine::Vector3::Distance(here, p);
-        const float stepLength = distance / tau * kFrame * f;
+        const float stepLength = distanceThere / tau * kFrame * f;
         if (distance <= 1e-5f || stepLength >= distance) {
             break;
         }
@@ -230,7 +232,8 @@ Engine::Routine Tube::DoPouring(Tube* other, int64_t moveId, bool right) {
                 m += pourSpeed * f;
                 const Engine::Vector2 from = layer->spline[p2];
                 const Engine::Vector2 to = layer->spline[p1];
-                right ? FollowWaterRight(from, to, Glass()) : FollowWater(from, to, Glass());
+                right ? FollowWaterRight(from, to, liquidTrans)
+                      : FollowWater(from, to, liquidTrans);
                 co_await Engine::WaitForFrame{};
             }
             layer->SetColor(mode ? mode->emptyColor : Engine::Color::clear());
@@ -254,7 +257,8 @@ Engine::Routine Tube::DoPouring(Tube* other, int64_t moveId, bool right) {
                 }
                 const Engine::Vector2 from = layer->spline[right ? 2 : 1];
                 const Engine::Vector2 to = layer->spline[right ? 1 : 2];
-                right ? FollowWaterRight(from, to, Glass()) : FollowWater(from, to, Glass());
+                right ? FollowWaterRight(from, to, liquidTrans)
+                      : FollowWater(from, to, liquidTrans);
                 co_await Engine::WaitForFrame{};
             }
             layer->SetColor(mode ? mode->emptyColor : Engine::Color::clear());

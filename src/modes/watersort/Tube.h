@@ -41,6 +41,8 @@ class Tube : public Engine::Component {
     // Scene parts (Part of the pour animation).
     Engine::LineRenderer* lr = nullptr;
     Engine::Transform* waveTrans = nullptr;
+    // The node the liquid layers, the wave and the symbols are drawn under (liquid units).
+    Engine::Transform* liquidTrans = nullptr;
     Engine::Transform* targetLineTrans = nullptr;
     Engine::Transform* leftTrans = nullptr;
     Engine::Transform* rightTrans = nullptr;

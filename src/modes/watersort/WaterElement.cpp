@@ -1,5 +1,7 @@
 #include "modes/watersort/WaterElement.h"
 
+#include <vector>
+
 #include "modes/watersort/GamePlayController_WaterSort.h"
 #include "modes/watersort/Tube.h"
 #include "platform/engine/Time.h"
@@ -52,11 +54,37 @@ void WaterElement::ChangeSplinePosLeft(float v) {
     Apply();
 }
 
+namespace {
+
+// Keeps the part of a closed polygon on one side of the line y = edge.
+std::vector<Engine::Vector2> ClipAt(const std::vector<Engine::Vector2>& polygon, float edge,
+                                    bool keepAbove) {
+    std::vector<Engine::Vector2> out;
+    const auto inside = [&](Engine::Vector2 p) { return keepAbove ? p.y >= edge : p.y <= edge; };
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const Engine::Vector2 a = polygon[k];
+        const Engine::Vector2 b = polygon[(k + 1) % polygon.size()];
+        if (inside(a)) {
+            out.push_back(a);
+        }
+        if (inside(a) != inside(b)) {
+            const float t = (edge - a.y) / (b.y - a.y);
+            out.push_back({a.x + (b.x - a.x) * t, edge});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void WaterElement::Apply() {
     if (ssc == nullptr) {
         return;
     }
-    ssc->points.assign(spline.begin(), spline.end());
+    // The glass hides what a tilted layer would show past its bottom or its lip.
+    std::vector<Engine::Vector2> shape(spline.begin(), spline.end());
+    shape = ClipAt(ClipAt(shape, clipBottom, true), clipTop, false);
+    ssc->points = std::move(shape);
 }
 
 Engine::Routine WaterElement::DoPoured(Engine::Color color, Tube* tube) {

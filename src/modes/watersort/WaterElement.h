@@ -22,6 +22,9 @@ class WaterElement : public Engine::Component {
     float topPos = 0.0f;
     float botPos = 0.0f;
     float xAsis = 0.7f;
+    // The glass's inside from bottom to lip: what is drawn of the shape stays between them.
+    float clipBottom = -1.0e9f;
+    float clipTop = 1.0e9f;
     // This layer's own drain or fill step is running.
     bool isWaiting = false;
 

@@ -30,11 +30,14 @@ constexpr int kOrderGlass = 4;
 constexpr int kOrderStream = 5;
 constexpr int kOrderTutorial = 200;
 
-// Tube geometry (tube units): four layers of 0.5 from the bottom at -1.5; the layers' shapes
-// are drawn at 0.18 of their width so that xAsis = 0.7 meets the glass walls.
-constexpr float kLayerBottom = -1.5f;
-constexpr float kLayerHeight = 0.5f;
-constexpr float kLayerWidthScale = 0.18f;
+// Tube geometry. The glass is in tube units; the liquid (layers, surface wave, symbols) sits
+// under one node drawn at 0.18 of its size, so that the pour's shape steps and speeds are in
+// the liquid's own units and xAsis = 0.7 meets the glass walls at the lips' 0.127. Four layers
+// of 0.5 tube units fill the glass from its bottom at -1.5.
+constexpr float kLiquidScale = 0.18f;
+constexpr float kLayerBottom = -1.5f;                                 // liquid units
+constexpr float kLayerHeight = 0.5f / kLiquidScale;                   // liquid units
+constexpr float kLiquidOrigin = -1.5f - kLayerBottom * kLiquidScale;  // tube units
 const Engine::Vector2 kGlassSize{0.36f, 2.5f};
 constexpr float kGlassCentre = -0.38f;
 
@@ -66,10 +69,13 @@ Tube* BuildTube(Engine::Transform* parent, int index, Engine::Vector2 position, 
     maskObject->transform()->SetLocalPosition({0.0f, kGlassCentre, 0.0f});
     tube->mask = AddSprite(maskObject, "tube_mask_0", kGlassSize, kOrderMask);
 
+    Engine::GameObject* liquid = Engine::GameObject::Create("Liquid", glass->transform());
+    liquid->transform()->SetLocalPosition({0.0f, kLiquidOrigin, 0.0f});
+    liquid->transform()->SetLocalScale({kLiquidScale, kLiquidScale, 1.0f});
+    tube->liquidTrans = liquid->transform();
     for (int j = 0; j < 4; ++j) {
         Engine::GameObject* layerObject =
-            Engine::GameObject::Create("Water " + std::to_string(j), glass->transform());
-        layerObject->transform()->SetLocalScale({kLayerWidthScale, 1.0f, 1.0f});
+            Engine::GameObject::Create("Water " + std::to_string(j), liquid->transform());
         auto* shape = layerObject->AddComponent<Engine::ShapeRenderer>();
         shape->kind = Engine::ShapeRenderer::Kind::Polygon;
         shape->sortingOrder = kOrderLiquid;
@@ -78,20 +84,22 @@ Tube* BuildTube(Engine::Transform* parent, int index, Engine::Vector2 position, 
         layer->xAsis = xAsis;
         layer->botPos = kLayerBottom + kLayerHeight * static_cast<float>(j);
         layer->topPos = layer->botPos + kLayerHeight;
+        layer->clipBottom = kLayerBottom;
+        layer->clipTop = (0.78f - kLiquidOrigin) / kLiquidScale;
         layer->SetWaterElement();
         tube->listWaterElements.push_back(layer);
 
         Engine::GameObject* symbol =
-            Engine::GameObject::Create("Symbol " + std::to_string(j), glass->transform());
+            Engine::GameObject::Create("Symbol " + std::to_string(j), liquid->transform());
         symbol->transform()->SetLocalPosition({0.0f, (layer->botPos + layer->topPos) * 0.5f, 0.0f});
-        auto* symbolSprite = AddSprite(symbol, "water_symbol_circle", {0.2f, 0.2f}, kOrderSymbol);
+        auto* symbolSprite = AddSprite(symbol, "water_symbol_circle", {1.1f, 1.1f}, kOrderSymbol);
         symbolSprite->SetEnabled(false);
         tube->symbols.push_back(symbolSprite);
     }
 
-    Engine::GameObject* wave = Engine::GameObject::Create("Wave", glass->transform());
+    Engine::GameObject* wave = Engine::GameObject::Create("Wave", liquid->transform());
     Engine::GameObject* waveSprite = Engine::GameObject::Create("WaveSprite", wave->transform());
-    tube->waveSr = AddSprite(waveSprite, "water_wave", {0.28f, 0.1f}, kOrderWave);
+    tube->waveSr = AddSprite(waveSprite, "water_wave", {1.55f, 0.5f}, kOrderWave);
     tube->waveTrans = wave->transform();
     wave->SetActive(false);
 
@@ -101,7 +109,7 @@ Tube* BuildTube(Engine::Transform* parent, int index, Engine::Vector2 position, 
     tube->rightTrans = right->transform();
 
     Engine::GameObject* streamEnd = Engine::GameObject::Create("StreamEnd", object->transform());
-    streamEnd->transform()->SetLocalPosition({0.0f, kLayerBottom, 0.0f});
+    streamEnd->transform()->SetLocalPosition({0.0f, -1.5f, 0.0f});
     tube->targetLineTrans = streamEnd->transform();
 
     Engine::GameObject* stream = Engine::GameObject::Create("Stream", object->transform());
