@@ -112,12 +112,16 @@ void Tube::Pouring(Tube* other, int64_t moveId) {
     if (collider != nullptr) {
         collider->SetEnabled(false);
     }
-    const float x = other->transform()->position().x;
-    const float s = transform()->position().x;
-    // A target near an edge of the screen is always served from its inner side.
-    const bool right = x > 1.3f || (x >= -1.3f && (x > s || (x == s && x <= 0.0f)));
+    const bool right =
+        PoursFromTheLeft(other->transform()->position().x, transform()->position().x);
     isRight = right;
     StartCoroutine(DoPouring(other, moveId, right));
+}
+
+bool Tube::PoursFromTheLeft(float targetX, float sourceX) {
+    const float x = targetX;
+    const float s = sourceX;
+    return x > 1.3f || (x >= -1.3f && (x > s || (x == s && x <= 0.0f)));
 }
 
 void Tube::TurnAbout(Engine::Transform* lip, float degrees) {

@@ -94,6 +94,10 @@ class Tube : public Engine::Component {
     void ActiveLine(Engine::Vector3 fromPos, Engine::Vector3 toPos, Engine::Color co);
     void DeactiveLine();
 
+    // Whether a source at x `sourceX` pours into a target at x `targetX` from the target's left
+    // (tilting clockwise): a target near the right edge always is, one near the left edge never.
+    static bool PoursFromTheLeft(float targetX, float sourceX);
+
     // The tilting part (first child of the tube).
     Engine::Transform* Glass() const;
     // The wave animation's last trigger ("Pouring", "Poured"), for the scene dump and tests.
