@@ -9,6 +9,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/host/HostOptions.h"
@@ -67,6 +68,14 @@ bool TakeLevelOption(Engine::HostOptions& options, Scenes::StartupSettings& scen
         if (value.empty() || error != std::errc() || ptr != end || level < 1) {
             std::fprintf(stderr, "lotrix: --level needs a level number from 1, not '%s'\n",
                          value.c_str());
+            return false;
+        }
+        const std::string folder = scene.waterMode ? "WaterMode" : "Lotrix";
+        if (!Engine::Resources::Resolve(
+                "Gameplay/" + folder + "/Levels/Level (" + std::to_string(level) + ")",
+                {".json"})) {
+            std::fprintf(stderr, "lotrix: --level %d: there is no %s level %d\n", level,
+                         scene.waterMode ? "water-sort" : "parking", level);
             return false;
         }
         (scene.waterMode ? scene.waterLevel : scene.parkingLevel) = level;

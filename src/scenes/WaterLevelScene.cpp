@@ -110,7 +110,7 @@ void BuildControls(GamePlayController_WaterSort* controller) {
     restart->onClick += [controller, controls] { Restart(controller, *controls); };
     Button* symbols =
         WidgetFactory::CreateButton(root, "SymbolsBt", "Symbols", {260, 100}, "button_blue");
-    Rect(symbols)->Place({1.0f, 1.0f}, {-150, -80}, {260, 100});
+    Rect(symbols)->Place({0.0f, 1.0f}, {30, -40}, {260, 100});
     symbols->onClick += [] {
         GamePlayController_WaterSort::SetColorBlind(!GamePlayController_WaterSort::IsColorBlind());
     };

@@ -134,7 +134,7 @@ std::vector<Engine::Vector2> WaterLevelBuilder::Layout(int count) {
         const int column = k % perRow;
         const float x =
             (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * spacing;
-        const float y = rows == 1 ? 0.0f : (row == 0 ? 1.55f : -1.75f);
+        const float y = rows == 1 ? 0.2f : (row == 0 ? 1.9f : -1.05f);
         positions.push_back({x, y});
     }
     return positions;
