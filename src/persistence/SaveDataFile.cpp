@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/CrashLog.h"
+#include "core/PlayerNotice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -34,8 +35,9 @@ std::string UtcStamp() {
 
 }  // namespace
 
-SaveDataFile::SaveDataFile(std::string fileName, SaveFileCodec::Payload payload)
-    : fileName_(std::move(fileName)), payload_(payload) {}
+SaveDataFile::SaveDataFile(std::string fileName, SaveFileCodec::Payload payload,
+                           std::string whatItHolds)
+    : fileName_(std::move(fileName)), payload_(payload), whatItHolds_(std::move(whatItHolds)) {}
 
 std::filesystem::path SaveDataFile::Path() const {
     return Engine::Application::persistentDataPath() / fileName_;
@@ -46,13 +48,21 @@ bool SaveDataFile::Exists() const {
     return std::filesystem::exists(Path(), ignored);
 }
 
-std::optional<std::string> SaveDataFile::ReadText(std::string& error) const {
-    std::optional<std::string> bytes = Engine::ReadWholeFile(Path());
-    if (!bytes) {
-        error = "cannot read " + Path().string();
-        return std::nullopt;
+Engine::FileRead SaveDataFile::ReadBytes() const {
+    return Engine::ReadRegularFile(Path(), kMaxFileBytes);
+}
+
+void SaveDataFile::TellPlayerUnreadable(const std::string& why) const {
+    PlayerNotice::Post("Your " + whatItHolds_ + " could not be read (" + why +
+                       "). You can play on, but nothing will be saved over it until the game "
+                       "can read it again.");
+}
+
+bool SaveDataFile::IsHeldBack() {
+    if (heldBack_ && !Exists()) {
+        heldBack_ = false;  // nothing left to lose: the next save makes a new file
     }
-    return SaveFileCodec::Read(*bytes, payload_, error);
+    return heldBack_;
 }
 
 void SaveDataFile::Report(const std::string& fileName, const std::string& error) {
@@ -104,13 +114,7 @@ std::optional<std::filesystem::path> SaveDataFile::SetAside() const {
 }
 
 Engine::WriteError SaveDataFile::PrepareFolder() const {
-    const std::filesystem::path folder = Path().parent_path();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return "cannot create folder " + folder.string() + ": " + ec.message();
-    }
-    return std::nullopt;
+    return Engine::CreatePrivateFolder(Path().parent_path());
 }
 
 Engine::WriteError SaveDataFile::Write(std::string_view json) const {
