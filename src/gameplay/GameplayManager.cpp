@@ -125,7 +125,7 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
     Engine::Debug::Log("GameplayManager Data");
     StartData();
     for (size_t i = 0; i < _gameplayControllerAbstracts.size(); ++i) {
-        if (Controller* controller = _gameplayControllerAbstracts[i]) {
+        if (Controller* controller = _gameplayControllerAbstracts[i].Get()) {
             controller->LateStart(static_cast<int>(i));
         }
     }
@@ -210,7 +210,7 @@ GameplayManager::Controller* GameplayManager::GetGameplayControllerAbstract(
     if (position < 0 || position >= static_cast<int>(_gameplayControllerAbstracts.size())) {
         return nullptr;
     }
-    return _gameplayControllerAbstracts[static_cast<size_t>(position)];
+    return _gameplayControllerAbstracts[static_cast<size_t>(position)].Get();
 }
 
 bool GameplayManager::IsAvaliableMode(Gameplay::GameplayType type) const {

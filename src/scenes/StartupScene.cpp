@@ -66,14 +66,15 @@ void BuildLoadingScreen(MyManager::GameLoader* loader) {
     percent->GetComponent<RectTransform>()->anchoredPosition = {0, -690};
 
     Engine::GameObject* screen = canvas->gameObject();
-    loader->OnDisplayChanged() += [loader, status, fill, percent, screen] {
+    // The screen's widgets listen while they exist; the loader may outlive them.
+    canvas->Listen(loader->OnDisplayChanged(), [loader, status, fill, percent, screen] {
         status->SetText(loader->LoadingStatus());
         fill->SetFillAmount(loader->LoadingProgress());
         percent->SetText(loader->LoadingProgressText());
         if (loader->LoadingProgress() >= 1.0f) {
             screen->SetActive(false);
         }
-    };
+    });
 }
 }  // namespace
 
@@ -147,16 +148,16 @@ void BuildStartupScene(const StartupSettings& settings) {
                               ? kParkingLevelSceneIndex
                               : kMainSceneIndex;
     loader->gameManagerObject = root;
-    loader->_onStartLoadEvent += [] {
+    loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->LoadManager();
         }
-    };
-    loader->_onEndLoadEvent += [] {
+    });
+    loader->Listen(loader->_onEndLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->LoadGameplay();
         }
-    };
+    });
     gameManager->_gameLoader = loader;
     BuildLoadingScreen(loader);
 
