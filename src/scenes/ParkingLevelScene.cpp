@@ -200,6 +200,11 @@ class ParkingLevelOpener : public Engine::Component {
             return;
         }
         opened_ = true;
+        // A level of an earlier copy of this scene went with it; its end sequence and its
+        // records of play go too, so that they cannot run on into the level opened here.
+        if (manager->IsPlaying() || manager->IsEnding() || manager->IsEnded()) {
+            manager->ClearLevel(false);
+        }
         controller->_levelMapClone_Parent = levels;
         manager->SetGameplayType(GameplayType::Lotrix);
         manager->UpdateController();
