@@ -42,9 +42,10 @@ TEST_F(LevelScenario, LevelOneWonThroughTheStoredSolutionPaysThreeStarsAndSavesT
     Boot(1);
     Screenshot("level1_start.png");
     ASSERT_TRUE(map->IsTutLevel());
-    // The player's row is clear from the start: the arrow shows it, though the exit only
-    // opens with the first move.
-    EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(), "Active");
+    // The player's row is clear from the start, but the exit is tested only after a move: the
+    // arrow stays dark and the exit closed until then.
+    EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(),
+              "Deactive");
     EXPECT_FALSE(map->CanWin());
     // Every car wears a body of its length; the player's car its own.
     EXPECT_EQ(map->CarControllers()[0]->BodySprite(), "player_car");
