@@ -11,7 +11,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/scene2d/Camera.h"
-#include "platform/scene2d/SceneRenderer.h"
+#include "platform/host/SceneRenderer.h"
 #include "platform/scene2d/ShapeRenderer.h"
 #include "platform/scene2d/SpriteRenderer.h"
 #include "platform/ui/Button.h"
