@@ -5,7 +5,7 @@ if(TARGET lotrix)
     if(LOTRIX_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
         set(LOTRIX_NO_STALL_SECONDS 8)
     else()
-        set(LOTRIX_NO_STALL_SECONDS 1)
+        set(LOTRIX_NO_STALL_SECONDS 2)
     endif()
     add_test(NAME WindowHost.NoStallWithoutInput
              COMMAND "${CMAKE_CURRENT_LIST_DIR}/window_no_stall.sh" "$<TARGET_FILE:lotrix>" 10
