@@ -9,7 +9,8 @@
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
-#include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameCore/LiveRecord.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "persistence/GameSetting/Graphic/GraphicSettingManager.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/Debug.h"
@@ -68,10 +69,13 @@ void GameplayManager::Awake() {
     if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
         _isInitializing = false;
         _isInitialized = false;
+        GameTimeManager::SetLevelPlayingQuery(
+            [] { return instance_ != nullptr && instance_->IsPlaying(); });
     }
 }
 
 void GameplayManager::OnDestroy() {
+    LiveRecord<Gameplay::GameplayData>::Release(this);
     if (instance_ == this) {
         instance_ = nullptr;
     }
@@ -111,11 +115,8 @@ Engine::Task<void> GameplayManager::LateStart() {
 Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> done) {
     Engine::Debug::Log("GameplayManager Manager");
     _isInitializing = true;
-    static const std::array<ManagerStep, 2> kEconomy = {{
-        {"SkinManager", {}},
-        {"SpinRewardManager", {}},
-    }};
-    if (!RunManagerSteps("GameplayManager", kEconomy)) {
+    const ManagerStartOrder& order = GameManager::StartOrder();
+    if (!RunManagerSteps("GameplayManager", order.gameplayEconomy)) {
         _isInitializing = false;
         done.SetException(std::make_exception_ptr(std::runtime_error("gameplay start stopped")));
         co_return;
@@ -136,15 +137,9 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
     _createLevel_TaskProgress->ResetProgress();
 
     Engine::Debug::Log("GameplayManager Element");
-    static const std::array<ManagerStep, 2> kElements = {{
-        {"AudioManager",
-         [] { return static_cast<MyManager::Abstract::ManagerBase*>(AudioManager::Instance()); }},
-        {"EffectManager", {}},
-    }};
-    static const std::array<ManagerStep, 1> kInterface = {{{"UIManager", {}}}};
-    const bool elementsStarted = RunManagerSteps("GameplayManager", kElements);
+    const bool elementsStarted = RunManagerSteps("GameplayManager", order.gameplayElements);
     Engine::Debug::Log("GameplayManager UI");
-    if (!elementsStarted || !RunManagerSteps("GameplayManager", kInterface)) {
+    if (!elementsStarted || !RunManagerSteps("GameplayManager", order.gameplayInterface)) {
         _isInitializing = false;
         done.SetException(std::make_exception_ptr(std::runtime_error("gameplay start stopped")));
         co_return;
@@ -177,6 +172,7 @@ void GameplayManager::StartData() {
         core->_gameplayData = _gameplayData;
         ResetData();
     }
+    LiveRecord<Gameplay::GameplayData>::Set(_gameplayData, this);
     CheckData();
     if (_gameplayData->_version < _version) {
         _gameplayData->_version = _version;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Threading/TaskProgress.h"
-#include "gameplay/GameplayData.h"
 #include "gameplay/GameplayType.h"
+#include "persistence/GameCore/Gameplay/GameplayData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"

@@ -22,6 +22,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/ParkingLevelScene.h"
 
 namespace Scenes {
@@ -113,6 +114,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameManager->_isEnable_Debug = settings.isEnableDebug;
     gameManager->_isTestMode = settings.isTestMode;
     gameManager->_isRecordMode = settings.isRecordMode;
+    gameManager->_managerStartOrder = &GameStartOrder();
     root->AddComponent<Threading::ThreadingManager>();
 
     AddSaveDataManagers(root);

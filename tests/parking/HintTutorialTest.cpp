@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "modes/parking/ExitArrow.h"
 #include "parking/ParkingFixture.h"
 #include "platform/sdk/Haptics.h"
@@ -22,10 +25,14 @@ LevelFile::Level Unsolvable() {
 
 class Hints : public ParkingFixture {
   public:
-    // Waits (frames, with a watchdog) until the background solve is in.
+    // Steps frames until the background solve is in, for at most ten seconds of real time:
+    // the solve runs on its own thread, so how many frames it takes depends on how fast the
+    // frames are.
     void WaitForSolve(LevelMap* map) {
-        for (int i = 0; i < 600 && map->IsHinting(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (map->IsHinting() && std::chrono::steady_clock::now() < deadline) {
             Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ASSERT_FALSE(map->IsHinting()) << "the solve never came back";
     }

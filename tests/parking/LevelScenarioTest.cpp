@@ -10,15 +10,15 @@
 #include <sstream>
 
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/GameplayLevelData.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/GameplayModeData.h"
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
 #include "modes/parking/LotrixScoring.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"

@@ -7,7 +7,7 @@
 #include "core/Threading/TaskProgress.h"
 #include "gameplay/Abstract/GameplayLevelMapAbstract.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -7,8 +7,8 @@
 
 #include "gameplay/Abstract/GameplayEndGameResultAbstract.h"
 #include "gameplay/Abstract/GameplayLevelBuilder.h"
-#include "gameplay/GameplayModeData.h"
 #include "gameplay/GameplayType.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 #include "presentation/Audio/Audio3DAsset.h"

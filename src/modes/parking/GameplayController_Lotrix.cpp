@@ -5,14 +5,14 @@
 #include <string>
 
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/GameplayLevelData.h"
-#include "gameplay/GameplayLevelResult.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/GameplayModeData.h"
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/LevelBuilder.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
 #include "modes/parking/LotrixScoring.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelResult.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

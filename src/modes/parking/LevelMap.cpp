@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/CarMotion.h"
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/MainCarController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
