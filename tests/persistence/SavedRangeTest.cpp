@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
 #include "persistence/GameSetting/Audio/AudioSettingData.h"
 #include "platform/engine/Json.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
 
 #include <string>
 
