@@ -155,6 +155,9 @@ void Runtime::RefreshLive(Component* component) {
         return;
     }
     component->live_ = wanted;
+    if (wanted && !component->started_) {
+        startsPending_ = true;
+    }
     if (wanted) {
         Safely([component] { component->OnEnable(); });
     } else {
@@ -346,6 +349,7 @@ void Runtime::DestroySceneObjects() {
 // --- the frame ---
 
 void Runtime::RunStarts() {
+    startsPending_ = false;  // components made live by a Start below set it again
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
@@ -413,7 +417,8 @@ void Runtime::Step(float unscaledDeltaTime) {
 }
 
 double Runtime::SecondsUntilNextWake() const {
-    if (MainThread::HasPending() || SceneManager::HasPendingWork() || !pendingAwake_.empty()) {
+    if (MainThread::HasPending() || SceneManager::HasPendingWork() || !pendingAwake_.empty() ||
+        startsPending_) {
         return 0.0;
     }
     double soonest = std::min(routines_.SecondsUntilReady(Clock(), timeScale_),

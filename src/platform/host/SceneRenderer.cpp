@@ -1,4 +1,4 @@
-#include "platform/scene2d/SceneRenderer.h"
+#include "platform/host/SceneRenderer.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,12 +41,6 @@ void SceneRenderer::Render(Render::Canvas& canvas, int pixelWidth, int pixelHeig
     canvas.SetTransform(viewport.ReferenceToDevice());
     UI::InterfaceRenderer::DrawAll(context);
     canvas.Restore();
-}
-
-bool SceneRenderer::AnyAnimating() {
-    const auto& all = Renderer2D::All();
-    return std::any_of(all.begin(), all.end(),
-                       [](const Renderer2D* r) { return r->IsAnimating(); });
 }
 
 }  // namespace Engine
