@@ -13,7 +13,7 @@ PACKAGES=(
     # window, drawing, text, sprites, audio
     libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev
     # networking
-    libcurl4-openssl-dev
+    libcurl4-openssl-dev libssl-dev
     # reminders on the desktop
     libnotify-dev
     # tests: a loopback HTTP server

@@ -9,7 +9,9 @@
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
 #include "gameplay/GameplayManager.h"
+#include "services/GameRemote/GameRemoteManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Application.h"
@@ -18,6 +20,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Waits.h"
+#include "services/Authenticate/AuthenticateManager.h"
+#include "services/Cloud/CloudServicesManager.h"
+#include "services/Social/SocialLoginManager.h"
 
 #ifndef LOTRIX_LINK_STORE_DEVELOPER
 #define LOTRIX_LINK_STORE_DEVELOPER "https://play.google.com/store/apps/developer?id="
@@ -50,16 +55,16 @@ ManagerStep StepOf(std::string_view name) {
 const std::array<ManagerStep, 12> kStartOrder = {{
     StepOf<GameSetting::GameSettingDataManager>("GameSettingDataManager"),
     StepOf<GameCore::GameCoreDataManager>("GameCoreDataManager"),
-    {"GameRemoteDataManager", {}},
+    StepOf<GameRemote::GameRemoteDataManager>("GameRemoteDataManager"),
     StepOf<GameSetting::GameSettingManager>("GameSettingManager"),
     StepOf<GameCore::GameCoreManager>("GameCoreManager"),
-    {"GameRemoteManager", {}},
-    {"CloudServicesManager", {}},
+    StepOf<GameRemote::GameRemoteManager>("GameRemoteManager"),
+    StepOf<Plugin::Cloud::CloudServicesManager>("CloudServicesManager"),
     {"IAPManager", {}},
     {"AdsManager", {}},
     {"NotificationManager", {}},
-    {"SocialLoginManager", {}},
-    {"AuthenticateManager", {}},
+    StepOf<Plugin::Social::SocialLoginManager>("SocialLoginManager"),
+    StepOf<Authenticate::AuthenticateManager>("AuthenticateManager"),
 }};
 
 }  // namespace
@@ -255,7 +260,7 @@ void GameManager::SaveGameData() {
         GameSetting::GameSettingDataManager::Instance()->SaveData();
     }
     GameCore::GameCoreDataManager::SaveData_Handle();
-    // The remote record is written here once its data manager exists.
+    GameRemote::GameRemoteDataManager::SaveData_Handle();
 }
 
 void GameManager::QuitGame() {

@@ -7,7 +7,9 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
+#include "services/GameRemote/GameRemoteManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
@@ -23,6 +25,11 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/ParkingLevelScene.h"
+#include "services/Analytics/DeepTracking/DeepTrackingManager.h"
+#include "services/Analytics/GameAnalyticsManager.h"
+#include "services/Authenticate/AuthenticateManager.h"
+#include "services/Cloud/CloudServicesManager.h"
+#include "services/Social/SocialLoginManager.h"
 
 namespace Scenes {
 
@@ -97,11 +104,29 @@ void AddSaveDataManagers(Engine::GameObject* root) {
         ->AddComponent<GameSetting::GameSettingDataManager>();
     Engine::GameObject::Create("GameCoreDataManager", root->transform())
         ->AddComponent<GameCore::GameCoreDataManager>();
+    Engine::GameObject::Create("GameRemoteDataManager", root->transform())
+        ->AddComponent<GameRemote::GameRemoteDataManager>();
     Engine::GameObject* settings =
         Engine::GameObject::Create("GameSettingManager", root->transform());
     settings->AddComponent<GameSetting::GameSettingManager>();
     settings->AddComponent<GameSetting::Graphic::GraphicSettingManager>();
     settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
+}
+
+void AddServiceManagers(Engine::GameObject* root) {
+    using namespace MyManager;
+    Engine::GameObject::Create("GameRemoteManager", root->transform())
+        ->AddComponent<GameRemote::GameRemoteManager>();
+    Engine::GameObject::Create("GameAnalyticsManager", root->transform())
+        ->AddComponent<GameAnalytics::GameAnalyticsManager>();
+    Engine::GameObject::Create("DeepTrackingManager", root->transform())
+        ->AddComponent<GameAnalytics::DeepTracking::DeepTrackingManager>();
+    Engine::GameObject::Create("CloudServicesManager", root->transform())
+        ->AddComponent<Plugin::Cloud::CloudServicesManager>();
+    Engine::GameObject::Create("SocialLoginManager", root->transform())
+        ->AddComponent<Plugin::Social::SocialLoginManager>();
+    Engine::GameObject::Create("AuthenticateManager", root->transform())
+        ->AddComponent<Authenticate::AuthenticateManager>();
 }
 
 void BuildStartupScene(const StartupSettings& settings) {
@@ -123,6 +148,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::Finance::FinanceManager>();
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
+    AddServiceManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();

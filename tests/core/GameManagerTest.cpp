@@ -73,6 +73,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     auto* root = Engine::GameObject::Create("GameManager");
     root->AddComponent<GameManager>()->_usedGameLoader = false;
     Scenes::AddSaveDataManagers(root);
+    Scenes::AddServiceManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_FALSE(GameManager::IsEnable_Focus());
@@ -88,6 +89,7 @@ TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOneFrameLater) {
     auto* root = Engine::GameObject::Create("GameManager");
     root->AddComponent<GameManager>()->_usedGameLoader = false;
     Scenes::AddSaveDataManagers(root);
+    Scenes::AddServiceManagers(root);
     Engine::GameObject::Create("Core", root->transform())
         ->AddComponent<MyManager::GameCore::GameCoreManager>();
     Step();  // Start: the routine waits one frame

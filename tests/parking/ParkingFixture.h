@@ -68,6 +68,7 @@ class ParkingFixture : public ::testing::Test {
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         root->AddComponent<MyManager::GameManager>()->_usedGameLoader = false;
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;
