@@ -40,7 +40,9 @@ std::string LineOf(std::string_view message) {
 void Append(std::string_view message) {
     std::lock_guard lock(fileMutex);
     const std::filesystem::path path = FilePath();
-    std::string content = Engine::ReadWholeFile(path).value_or("");
+    // Read with a limit: whatever stands under the name (a link to a device, a huge file) is
+    // replaced by a real log rather than read without end.
+    std::string content = Engine::ReadWholeFile(path, 4 * kMaxFileSize).value_or("");
     content += LineOf(message);
     if (content.size() > kMaxFileSize) {
         const std::size_t cut = content.find('\n', content.size() - kMaxFileSize);

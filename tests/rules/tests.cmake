@@ -23,3 +23,11 @@ add_test(NAME parking_solve_not_json
                  "-DCOMMAND=$<TARGET_FILE:lotrix-solve>;${CMAKE_CURRENT_LIST_DIR}/data/not-json.json"
                  -DEXPECT_STATUS=2
                  -P ${CMAKE_CURRENT_LIST_DIR}/RunAndMatch.cmake)
+
+# The level checker on damaged level files: one line per fault against the right file, the
+# rest still checked, status 2.
+add_test(NAME parking_levels_check_damaged
+         COMMAND ${CMAKE_COMMAND} "-DCHECKER=$<TARGET_FILE:lotrix-levels>"
+                 "-DLEVELS=${CMAKE_SOURCE_DIR}/assets/Gameplay/Lotrix/Levels"
+                 "-DWORK=${CMAKE_BINARY_DIR}/rules/damaged-levels"
+                 -P ${CMAKE_CURRENT_LIST_DIR}/CheckDamagedLevels.cmake)

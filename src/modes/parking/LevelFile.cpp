@@ -1,5 +1,6 @@
 #include "modes/parking/LevelFile.h"
 
+#include <limits>
 #include <sstream>
 
 #include "platform/engine/SafeFile.h"
@@ -10,7 +11,27 @@ namespace {
 
 using nlohmann::json;
 
-bool ReadInt(const json& object, const char* key, int32_t& out, std::string& error,
+// A whole number of the JSON value within [low, high]. Unsigned values are compared as such:
+// read as signed, 18446744073709551615 would pass as -1; a float is never cast (1e300 would
+// not fit any integer).
+bool IntegerInRange(const json& value, int64_t low, int64_t high, int64_t& out) {
+    if (value.is_number_unsigned()) {
+        const auto wide = value.get<uint64_t>();
+        if (high < 0 || wide > static_cast<uint64_t>(high)) {
+            return false;
+        }
+        out = static_cast<int64_t>(wide);
+        return out >= low;
+    }
+    if (!value.is_number_integer()) {
+        return false;
+    }
+    out = value.get<int64_t>();
+    return out >= low && out <= high;
+}
+
+template <class Int>
+bool ReadInt(const json& object, const char* key, Int& out, std::string& error,
              const std::string& where) {
     if (!object.is_object() || !object.contains(key)) {
         error = where + "missing field '" + key + "'";
@@ -21,12 +42,36 @@ bool ReadInt(const json& object, const char* key, int32_t& out, std::string& err
         error = where + "field '" + key + "' is not an integer";
         return false;
     }
-    const auto wide = value.get<int64_t>();
-    if (wide < INT32_MIN || wide > INT32_MAX) {
+    int64_t wide = 0;
+    if (!IntegerInRange(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max(),
+                        wide)) {
         error = where + "field '" + key + "' is out of range";
         return false;
     }
-    out = static_cast<int32_t>(wide);
+    out = static_cast<Int>(wide);
+    return true;
+}
+
+// A field that may be left out (it then keeps `out`), but when given must be a fitting integer.
+template <class Int>
+bool ReadOptionalInt(const json& object, const char* key, Int& out, std::string& error,
+                     const std::string& where) {
+    return !object.contains(key) || ReadInt(object, key, out, error, where);
+}
+
+// A cell [column, row] of a tutorial pointer.
+bool ReadCell(const json& object, const char* key, int32_t& column, int32_t& row) {
+    if (!object.contains(key) || !object.at(key).is_array() || object.at(key).size() != 2) {
+        return false;
+    }
+    int64_t c = 0;
+    int64_t r = 0;
+    if (!IntegerInRange(object.at(key).at(0), INT32_MIN, INT32_MAX, c) ||
+        !IntegerInRange(object.at(key).at(1), INT32_MIN, INT32_MAX, r)) {
+        return false;
+    }
+    column = static_cast<int32_t>(c);
+    row = static_cast<int32_t>(r);
     return true;
 }
 
@@ -242,18 +287,12 @@ std::optional<Level> LevelFromText(const std::string& text, std::string& error) 
     }
     for (const json& p : doc.at("tutPointers")) {
         TutPointer pointer;
-        if (!ReadInt(p, "car", pointer.car, error, "tutorial pointer: ") || !p.contains("from") ||
-            !p.contains("to") || !p.at("from").is_array() || p.at("from").size() != 2 ||
-            !p.at("to").is_array() || p.at("to").size() != 2 ||
-            !p.at("from").at(0).is_number_integer() || !p.at("from").at(1).is_number_integer() ||
-            !p.at("to").at(0).is_number_integer() || !p.at("to").at(1).is_number_integer()) {
+        if (!ReadInt(p, "car", pointer.car, error, "tutorial pointer: ") ||
+            !ReadCell(p, "from", pointer.fromColumn, pointer.fromRow) ||
+            !ReadCell(p, "to", pointer.toColumn, pointer.toRow)) {
             error = "bad tutorial pointer";
             return std::nullopt;
         }
-        pointer.fromColumn = p.at("from").at(0).get<int32_t>();
-        pointer.fromRow = p.at("from").at(1).get<int32_t>();
-        pointer.toColumn = p.at("to").at(0).get<int32_t>();
-        pointer.toRow = p.at("to").at(1).get<int32_t>();
         level.tutPointers.push_back(pointer);
     }
     if (!VectorFromJson(doc, "cellSize", level.cellSize, error) ||
@@ -261,11 +300,18 @@ std::optional<Level> LevelFromText(const std::string& text, std::string& error) 
         !VectorFromJson(doc, "centerPos", level.centerPos, error)) {
         return std::nullopt;
     }
-    if (doc.contains("grade") && doc.at("grade").is_object()) {
+    // The grade is for the record and may be left out; when it is there it must be sound.
+    if (doc.contains("grade")) {
         const json& g = doc.at("grade");
-        level.grade.cars = g.value("cars", 0);
-        level.grade.carsMovedTwice = g.value("carsMovedTwice", 0);
-        level.grade.reachable = g.value("reachable", int64_t{0});
+        if (!g.is_object()) {
+            error = "field 'grade' is not an object";
+            return std::nullopt;
+        }
+        if (!ReadOptionalInt(g, "cars", level.grade.cars, error, "grade: ") ||
+            !ReadOptionalInt(g, "carsMovedTwice", level.grade.carsMovedTwice, error, "grade: ") ||
+            !ReadOptionalInt(g, "reachable", level.grade.reachable, error, "grade: ")) {
+            return std::nullopt;
+        }
     }
     if (!doc.contains("preMapSolution") || !doc.at("preMapSolution").is_object()) {
         error = "missing field 'preMapSolution'";
