@@ -41,16 +41,17 @@ void GameRemoteDataManager::LoadData() {
     if (_isLoadingData || _isSavingData) {
         return;
     }
-    const bool existed = file_.Exists();
+    GameCore::SaveLoadStatus status = GameCore::SaveLoadStatus::NoFile;
     {
         FlagGuard loading(_isLoadingData);
-        if (existed) {
-            _gameRemoteData = file_.Load<::MyManager::GameRemote::GameRemoteData>();
-        }
+        auto loaded = file_.Load<::MyManager::GameRemote::GameRemoteData>();
+        _gameRemoteData = std::move(loaded.record);
+        status = loaded.status;
     }
     if (!_gameRemoteData) {
-        // A damaged file is kept aside before the default record replaces it.
-        if (existed) {
+        // A damaged file is kept aside before the default record replaces it; one that could
+        // not be read is left alone (the other data managers do the same).
+        if (status == GameCore::SaveLoadStatus::NoRecord) {
             file_.SetAside();
         }
         _gameRemoteData = ::MyManager::GameRemote::GameRemoteData::NewFileDefaults();
@@ -83,6 +84,9 @@ bool GameRemoteDataManager::WriteRecord() {
             Engine::Debug::LogError("gameRemoteData == null");
         }
         return false;
+    }
+    if (file_.IsHeldBack()) {
+        return false;  // the file could not be read at the start and stays as it is
     }
     if (auto error = file_.PrepareFolder()) {
         CrashLog::LogCrash(std::string(_saveFile) + ": " + *error);

@@ -50,7 +50,8 @@ class GameRemoteDataManager : public Abstract::SingletonAbstract<GameRemoteDataM
     static inline std::string _saveFolder;
     static inline std::string _saveDirectory;
 
-    GameCore::SaveDataFile file_{_saveFile, GameCore::SaveFileCodec::Payload::PlainText};
+    GameCore::SaveDataFile file_{_saveFile, GameCore::SaveFileCodec::Payload::PlainText,
+                                 "remote settings"};
     bool _isInitialized = false;
     bool _isSavingData = false;
     bool _isLoadingData = false;
