@@ -29,6 +29,9 @@
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
+#include "services/Networking/CheckInternetable.h"
+#include "services/Networking/CheckIpInfomation.h"
+#include "services/Networking/CheckRealTime.h"
 #include "services/Social/SocialLoginManager.h"
 
 namespace Scenes {
@@ -127,6 +130,11 @@ void AddServiceManagers(Engine::GameObject* root) {
         ->AddComponent<Plugin::Social::SocialLoginManager>();
     Engine::GameObject::Create("AuthenticateManager", root->transform())
         ->AddComponent<Authenticate::AuthenticateManager>();
+    // Connectivity, the network clock and the country look-up start themselves.
+    Engine::GameObject* networking = Engine::GameObject::Create("Networking", root->transform());
+    networking->AddComponent<Networking::CheckInternetable>();
+    networking->AddComponent<Networking::CheckRealTime>();
+    networking->AddComponent<Networking::CheckIpInfomation>();
 }
 
 void BuildStartupScene(const StartupSettings& settings) {

@@ -57,3 +57,15 @@ TEST(HttpDateTest, ReadsTheStandardFormOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TcpProbeTest, AHostThatNeverAnswersStaysPending) {
+    TestSupport::SilentHost silent;
+    Net::TcpProbe probe;
+    probe.Start(silent.Address());
+    EXPECT_EQ(PollUntilSettled(probe, std::chrono::milliseconds(300)), Net::TcpProbe::State::Pending);
+    EXPECT_GE(probe.ElapsedMs(), 250);
+}
+
+}  // namespace

@@ -111,6 +111,45 @@ class BlackHole {
     int port_ = 0;
 };
 
+// A host whose connection attempts go unanswered: a listener with a full queue that nobody
+// accepts from, so the system drops further connection requests and a probe waits.
+class SilentHost {
+  public:
+    SilentHost() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(fd_, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        // Fill the queue.
+        for (int i = 0; i < 4; ++i) {
+            const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers_[i] = client;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ~SilentHost() {
+        for (const int client : fillers_) {
+            ::close(client);
+        }
+        ::close(fd_);
+    }
+    SilentHost(const SilentHost&) = delete;
+    SilentHost& operator=(const SilentHost&) = delete;
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+    int fillers_[4] = {-1, -1, -1, -1};
+};
+
 // Waits, in real time, until `done` holds or `limit` passes; whether it held.
 inline bool WaitFor(const std::function<bool()>& done,
                     std::chrono::milliseconds limit = std::chrono::seconds(10)) {

@@ -1,37 +1,11 @@
 #include "persistence/GameRemote/GameRemoteData.h"
 
-#include <set>
-
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/JsonLenient.h"
 
 namespace MyManager::GameRemote {
-namespace {
-
-// Reads each known key on its own, so that one bad value costs only that value.
-struct LenientReader {
-    const Engine::Json::Value& json;
-    std::set<std::string, std::less<>> known;
-
-    template <class Field>
-    void operator()(std::string_view name, Field& field) {
-        known.emplace(name);
-        const auto it = json.find(std::string(name));
-        if (it == json.end()) {
-            return;
-        }
-        Field value = field;
-        if (auto error = Engine::Json::FromJson(*it, value)) {
-            Engine::Debug::LogWarning("remote configuration: '" + std::string(name) +
-                                      "' ignored: " + *error);
-            return;
-        }
-        field = std::move(value);
-    }
-};
-
-}  // namespace
 
 std::shared_ptr<GameRemoteData> GameRemoteData::Instance() {
     return GameRemoteDataManager::GameRemoteData();
@@ -76,13 +50,9 @@ std::shared_ptr<GameRemoteData> GameRemoteData::FromRemoteText(std::string_view 
         return nullptr;
     }
     auto record = std::make_shared<GameRemoteData>();
-    LenientReader reader{*json, {}};
-    record->VisitFields(reader);
-    for (const auto& [key, value] : json->items()) {
-        if (!reader.known.contains(key)) {
-            Engine::Debug::LogWarning("remote configuration: unknown key '" + key + "' ignored");
-        }
-    }
+    Engine::Json::ReadLeniently(*json, *record, [](const std::string& warning) {
+        Engine::Debug::LogWarning("remote configuration: " + warning);
+    });
     return record;
 }
 

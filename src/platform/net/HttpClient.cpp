@@ -138,7 +138,17 @@ void Finish(std::unique_ptr<Transfer> t, CURLcode code) {
     t->response.error = ErrorOf(*t, code);
     t->response.cancelled = t->cancelled->load();
     if (!t->response.error.empty()) {
-        t->response.error = t->request.method + " " + t->request.url + ": " + t->response.error;
+        // The query is left out: it may hold a service key, and keys are never logged.
+        const std::string where = t->request.url.substr(0, t->request.url.find('?'));
+        std::string error = t->response.error;
+        const std::size_t query = t->request.url.find('?');
+        if (query != std::string::npos) {
+            // curl's own message may quote the address too.
+            for (std::size_t at; (at = error.find(t->request.url)) != std::string::npos;) {
+                error.replace(at, t->request.url.size(), where);
+            }
+        }
+        t->response.error = t->request.method + " " + where + ": " + error;
     }
     t->source.SetResult(std::move(t->response));
 }

@@ -10,7 +10,7 @@ namespace Net {
 
 // How an exchange ended. `error` is empty exactly when the server answered with a 2xx status;
 // otherwise it says what went wrong in words for the log (no connection, time-out, "HTTP 500",
-// body too large, cancelled...).
+// body too large, cancelled...), naming the address without its query (which may hold a key).
 struct HttpResponse {
     long status = 0;
     // The final answer's headers in the order received (earlier redirect answers are dropped).
