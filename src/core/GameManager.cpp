@@ -22,6 +22,7 @@
 #include "platform/engine/Waits.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
+#include "services/Notification/NotificationManager.h"
 #include "services/Social/SocialLoginManager.h"
 
 #ifndef LOTRIX_LINK_STORE_DEVELOPER
@@ -62,7 +63,7 @@ const std::array<ManagerStep, 12> kStartOrder = {{
     StepOf<Plugin::Cloud::CloudServicesManager>("CloudServicesManager"),
     {"IAPManager", {}},
     {"AdsManager", {}},
-    {"NotificationManager", {}},
+    StepOf<Plugin::Notification::NotificationManager>("NotificationManager"),
     StepOf<Plugin::Social::SocialLoginManager>("SocialLoginManager"),
     StepOf<Authenticate::AuthenticateManager>("AuthenticateManager"),
 }};

@@ -13,7 +13,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
     "IAPManager",
     "AdsManager",
-    "NotificationManager",
     "InventoryResourcesManager",
     // Started by GameCoreManager.
     "ProfileManager",

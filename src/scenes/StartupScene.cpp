@@ -32,6 +32,7 @@
 #include "services/Networking/CheckInternetable.h"
 #include "services/Networking/CheckIpInfomation.h"
 #include "services/Networking/CheckRealTime.h"
+#include "services/Notification/NotificationManager.h"
 #include "services/Social/SocialLoginManager.h"
 
 namespace Scenes {
@@ -130,6 +131,20 @@ void AddServiceManagers(Engine::GameObject* root) {
         ->AddComponent<Plugin::Social::SocialLoginManager>();
     Engine::GameObject::Create("AuthenticateManager", root->transform())
         ->AddComponent<Authenticate::AuthenticateManager>();
+    // Two reminders: a day and three days after the player last came back, never in the
+    // quiet hours.
+    auto* notifications = Engine::GameObject::Create("NotificationManager", root->transform())
+                              ->AddComponent<Plugin::Notification::NotificationManager>();
+    notifications->_notificationChannels.push_back({});
+    for (const auto& [delay, intent] : {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
+        Plugin::Notification::INotification reminder;
+        reminder._channel_Id = "Channel_Id";
+        reminder._title = "Lotrix";
+        reminder._use_CustomTimestamp = true;
+        reminder._custom_Timestamp_Str = delay;
+        reminder._intentData = intent;
+        notifications->_notifications.push_back(reminder);
+    }
     // Connectivity, the network clock and the country look-up start themselves.
     Engine::GameObject* networking = Engine::GameObject::Create("Networking", root->transform());
     networking->AddComponent<Networking::CheckInternetable>();

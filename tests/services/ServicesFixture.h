@@ -19,6 +19,7 @@
 #include "platform/sdk/CloudApp.h"
 #include "platform/sdk/CloudAuth.h"
 #include "platform/sdk/CloudRemoteConfig.h"
+#include "platform/sdk/LocalNotifications.h"
 #include "platform/sdk/ServiceSettings.h"
 #include "services/Cloud/CloudAnalyticsController.h"
 #include "services/Cloud/CloudAuthController.h"
@@ -55,6 +56,7 @@ class ServicesFixture : public ::testing::Test {
         Sdk::CloudAnalytics::Reset();
         Sdk::CloudApp::ScriptNextOutcome("");
         Sdk::CloudAuth::Reset();
+        Sdk::LocalNotifications::Reset();
         MyManager::Plugin::Cloud::CloudAnalyticsController::Reset();
         MyManager::Plugin::Cloud::CloudAuthController::Shutdown();
     }
