@@ -84,10 +84,11 @@ bool CheckLevel(const LevelFile::Level& level, Outcomes& counts) {
         return false;
     }
     ++(fast.solution ? counts.solved : counts.noWayOut);
-    // Where the packed search took the board, the plain search answers the same (when it
-    // finishes within the same budget).
+    // Where the packed search took the board, the plain search answers the same. Only on small
+    // searches: the plain one costs far more per board, and the small ones are where the two
+    // part ways if they ever do.
     thread_local CompactBoard packed;
-    if (!packed.Prepare(map)) {
+    if (fast.explored > kComparedStates || !packed.Prepare(map)) {
         return true;
     }
     std::size_t explored = 0;

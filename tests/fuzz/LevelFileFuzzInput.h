@@ -22,6 +22,8 @@ struct Outcomes {
 
 // The most boards one solve of a fuzzed level may touch.
 inline constexpr std::size_t kStateBudget = 2000;
+// Solves that touch at most this many boards are held to the plain search as well.
+inline constexpr std::size_t kComparedStates = 300;
 
 // Runs one input; false when the reader, the writer or the solver broke one of its promises.
 bool RunOne(const std::uint8_t* data, std::size_t size, Outcomes* outcomes = nullptr);
