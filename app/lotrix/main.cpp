@@ -48,7 +48,8 @@ bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSetti
 }
 
 // "--level N" (or "--level=N"): open straight into parking level N, a designer's and tester's
-// shortcut. Taken out of the game arguments; false, with the fault said, for a bad number.
+// shortcut. Taken out of the game arguments; false, with the fault said, for a bad number or
+// one past the last level (the game would start and say only that the level cannot be opened).
 bool TakeLevelOption(Engine::HostOptions& options, Scenes::StartupSettings& scene) {
     std::vector<std::string>& args = options.gameArguments;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -94,26 +94,26 @@ void BuildControls(GamePlayController_WaterSort* controller) {
 
     Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {290, 120}, "button_blue");
     Rect(undo)->Place({0.1f, 0.0f}, {0, 150}, {290, 120});
-    undo->onClick += [controller] { Undo(controller); };
+    undo->Listen(undo->onClick, [controller] { Undo(controller); });
     Button* extra =
         WidgetFactory::CreateButton(root, "AddTubeBt", "+ Tube", {290, 120}, "button_green");
     Rect(extra)->Place({0.5f, 0.0f}, {0, 150}, {290, 120});
-    extra->onClick += [controller] {
+    extra->Listen(extra->onClick, [controller] {
         if (TubeController* tubes = controller->Tubes();
             tubes != nullptr && GamePlayController_WaterSort::IsPlaying()) {
             tubes->ShowSubTube();
         }
-    };
+    });
     Button* restart =
         WidgetFactory::CreateButton(root, "RestartBt", "Restart", {290, 120}, "button_orange");
     Rect(restart)->Place({0.9f, 0.0f}, {0, 150}, {290, 120});
-    restart->onClick += [controller, controls] { Restart(controller, *controls); };
+    restart->Listen(restart->onClick, [controller, controls] { Restart(controller, *controls); });
     Button* symbols =
         WidgetFactory::CreateButton(root, "SymbolsBt", "Symbols", {260, 100}, "button_blue");
     Rect(symbols)->Place({0.0f, 1.0f}, {30, -40}, {260, 100});
-    symbols->onClick += [] {
+    symbols->Listen(symbols->onClick, [] {
         GamePlayController_WaterSort::SetColorBlind(!GamePlayController_WaterSort::IsColorBlind());
-    };
+    });
 
     // The notice for a lost position: plain words and the two ways on.
     Image* notice = WidgetFactory::CreateImage(root, "UnwinnablePanel", {960, 520},
@@ -127,11 +127,12 @@ void BuildControls(GamePlayController_WaterSort* controller) {
     Button* noticeUndo = WidgetFactory::CreateButton(notice->transform(), "NoticeUndoBt", "Undo",
                                                      {340, 130}, "button_blue");
     Rect(noticeUndo)->Place({0.3f, 0.0f}, {0, 110}, {340, 130});
-    noticeUndo->onClick += [controller] { Undo(controller); };
+    noticeUndo->Listen(noticeUndo->onClick, [controller] { Undo(controller); });
     Button* noticeRestart = WidgetFactory::CreateButton(notice->transform(), "NoticeRestartBt",
                                                         "Restart", {340, 130}, "button_orange");
     Rect(noticeRestart)->Place({0.7f, 0.0f}, {0, 110}, {340, 130});
-    noticeRestart->onClick += [controller, controls] { Restart(controller, *controls); };
+    noticeRestart->Listen(noticeRestart->onClick,
+                          [controller, controls] { Restart(controller, *controls); });
     controls->notice = notice->gameObject();
     controls->notice->SetActive(false);
 
@@ -140,7 +141,7 @@ void BuildControls(GamePlayController_WaterSort* controller) {
         WidgetFactory::CreateButton(root, "NextBt", "Next", {480, 150}, "button_green");
     Rect(controls->next)->Place({0.5f, 0.0f}, {0, 330}, {480, 140});
     controls->next->gameObject()->SetActive(false);
-    controls->next->onClick += [controller, controls] {
+    controls->next->Listen(controls->next->onClick, [controller, controls] {
         const int next = controller->LevelIndex() + 1;
         controls->next->gameObject()->SetActive(false);
         controls->message->SetText("");
@@ -150,10 +151,10 @@ void BuildControls(GamePlayController_WaterSort* controller) {
             controls->message->SetText("Level " + std::to_string(next + 1) +
                                        " could not be opened");
         }
-    };
+    });
 
     controls->title->SetText("Level " + std::to_string(controller->LevelIndex() + 1));
-    controller->gameWon += [controller, controls] {
+    canvas->Listen(controller->gameWon, [controller, controls] {
         const auto result = controller->EndGameResultAbstract();
         const auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance();
         if (result == nullptr) {
@@ -168,10 +169,11 @@ void BuildControls(GamePlayController_WaterSort* controller) {
         controls->message->SetText("Sorted!  " + stars + "  +" + std::to_string(coins) + " coins");
         controls->next->gameObject()->SetActive(controller->LevelIndex() + 1 <
                                                 controller->TotalLevel());
-    };
-    controller->unwinnableShown +=
-        [controls](const std::string&) { controls->notice->SetActive(true); };
-    controller->unwinnableCleared += [controls] { controls->notice->SetActive(false); };
+    });
+    canvas->Listen(controller->unwinnableShown,
+                   [controls](const std::string&) { controls->notice->SetActive(true); });
+    canvas->Listen(controller->unwinnableCleared,
+                   [controls] { controls->notice->SetActive(false); });
 }
 
 // Z undoes, T adds the extra tube, C switches the colour-blind symbols, for the level in play.

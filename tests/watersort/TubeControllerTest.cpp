@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "WaterFixture.h"
-#include "gameplay/GameplayLevelData.h"
-#include "gameplay/GameplayModeData.h"
 #include "modes/watersort/TutController.h"
 #include "modes/watersort/WaterLevelBuilder.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Subscription.h"
 #include "platform/scene2d/LineRenderer.h"
 #include "rules/watersort/WaterSortSolver.h"
 #include "support/LogCapture.h"
@@ -201,7 +202,8 @@ TEST_F(TubeControllerTest, ALostPositionIsToldInPlainWordsAndUndoTakesTheNoticeA
     const auto losing = LosingPour(deal);
     ASSERT_TRUE(losing);
     std::vector<std::string> shown;
-    controller->unwinnableShown += [&shown](const std::string& text) { shown.push_back(text); };
+    const Engine::Subscription told = controller->unwinnableShown.Subscribe(
+        [&shown](const std::string& text) { shown.push_back(text); });
     TubeController* tubes = Play(MakeLevel(deal));
     // The start can be won: no notice.
     Step(10);

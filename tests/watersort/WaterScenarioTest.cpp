@@ -12,18 +12,19 @@
 #include <vector>
 
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/GameplayLevelData.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/GameplayModeData.h"
 #include "levels/watersort/WaterLevelFile.h"
 #include "modes/watersort/GamePlayController_WaterSort.h"
 #include "modes/watersort/Tube.h"
 #include "modes/watersort/TubeController.h"
 #include "modes/watersort/WaterSortLevelMap.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/TempFolder.h"  // the engine tests' helper
 #include "platform/engine/Transform.h"
 #include "platform/host/FrameCapture.h"
@@ -167,8 +168,8 @@ class WaterScenario : public ::testing::Test {
         if (!level) {
             return outcome;
         }
-        controller->soundPlayed +=
-            [&outcome](const std::string& key) { outcome.sounds.push_back(key); };
+        const Engine::Subscription heard = controller->soundPlayed.Subscribe(
+            [&outcome](const std::string& key) { outcome.sounds.push_back(key); });
         const auto core = data.path / "GameCoreData.bin";
         const auto before = std::filesystem::exists(core) ? std::filesystem::last_write_time(core)
                                                           : std::filesystem::file_time_type::min();

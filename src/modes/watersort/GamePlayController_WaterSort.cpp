@@ -4,14 +4,14 @@
 #include <cstdio>
 
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/GameplayLevelData.h"
-#include "gameplay/GameplayLevelResult.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/GameplayModeData.h"
 #include "levels/watersort/WaterLevelFile.h"
 #include "modes/watersort/TubeController.h"
 #include "modes/watersort/WaterLevelBuilder.h"
 #include "modes/watersort/WaterSortLevelMap.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelResult.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -91,7 +91,7 @@ bool GamePlayController_WaterSort::IsPointerOverUIObject() const {
 }
 
 WaterSortLevelMap* GamePlayController_WaterSort::LevelMap() const {
-    return dynamic_cast<WaterSortLevelMap*>(_levelMapAbstract);
+    return dynamic_cast<WaterSortLevelMap*>(_levelMapAbstract.Get());
 }
 
 TubeController* GamePlayController_WaterSort::Tubes() const {
@@ -112,7 +112,7 @@ void GamePlayController_WaterSort::CreateLevelFrom(const WaterSort::WaterLevel& 
                                                    int levelIndex) {
     Clear();
     _levelIndex = levelIndex;
-    WaterSortLevelMap* map = WaterLevelBuilder::Build(level, _levelMapClone_Parent);
+    WaterSortLevelMap* map = WaterLevelBuilder::Build(level, _levelMapClone_Parent.Get());
     _level = map->gameObject();
     _levelMapAbstract = map;
     map->CreateLevel();

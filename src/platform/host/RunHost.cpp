@@ -1,5 +1,8 @@
 #include "platform/host/RunHost.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -9,6 +12,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/host/SceneDump.h"
+#include "platform/host/SceneFrameLog.h"
 #include "platform/host/WindowHost.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
@@ -69,6 +73,7 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
     Input::Reset();
     FrameDemand::Reset();
     Captures captures;
+    SceneFrameLog sceneFrames;
     runtime.SetInputHook([&] {
         std::vector<ScriptEvent> due = player.Advance(runtime.unscaledTime());
         captures.due.insert(captures.due.end(), due.begin(), due.end());
@@ -93,16 +98,32 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
         host.SetAfterFrame([&](int64_t) {
             FrameDemand::Consume(runtime.realtimeSinceStartup());
             captures.TakeDue(width, height);
+            sceneFrames.AfterFrame();
         });
         if (options.frames) {
             host.RunFrames(static_cast<int>(std::min<long>(*options.frames, 1L << 30)));
         } else {
+            // With no frame count the game runs until it quits: in real time, not flat out.
+            Debug::Log("Headless with no --frames: running in real time at " +
+                       std::to_string(std::lround(1.0 / host.step())) +
+                       " frames a second until the game quits");
+            using Clock = std::chrono::steady_clock;
+            const auto step = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(host.step()));
+            auto due = Clock::now();
             while (host.RunFrames(1) == 1) {
+                due += step;
+                const auto now = Clock::now();
+                if (due < now - 10 * step) {
+                    due = now;  // far behind (a slow frame, a suspended process): no catching up
+                }
+                std::this_thread::sleep_until(due);
             }
         }
     } else {
         window.Run(runtime, player, options, [&](double) {
             captures.TakeDue(window.drawableWidth(), window.drawableHeight());
+            sceneFrames.AfterFrame();
         });
         width = window.drawableWidth();
         height = window.drawableHeight();
