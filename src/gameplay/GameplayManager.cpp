@@ -21,6 +21,7 @@
 #include "presentation/Audio/Audio3DManager.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Analytics/AnalyticsEvents.h"
+#include "services/GameRemote/GameRemoteManager.h"
 
 namespace MyManager::GameCore::Gameplay {
 namespace {
@@ -497,8 +498,13 @@ void GameplayManager::SetupWinPanel() {
 }
 
 bool GameplayManager::CanShowRatePopup(int levelIndex) {
-    NotBuiltYet("GameRemoteManager", "CanShowRatePopup(" + std::to_string(levelIndex) + ")");
-    return false;
+    const auto* remote = GameRemote::GameRemoteManager::Instance();
+    const Controller* controller = GetGameplayController_Normal();
+    if (remote == nullptr || controller == nullptr) {
+        return false;
+    }
+    const auto mode = controller->GameplayModeData();
+    return remote->CanShowRatePopup(levelIndex, mode != nullptr && !mode->IsCompletedAllLevel());
 }
 
 void GameplayManager::OpenRatePopupThenWinPanel() {
