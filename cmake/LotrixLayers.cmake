@@ -33,4 +33,5 @@ set(LOTRIX_PLATFORM_RULES
     "engine:"
     "input:engine"
     "render:engine"
-    "sdk:engine")
+    "net:engine"
+    "sdk:engine net")

@@ -22,6 +22,7 @@
 #include "presentation/Audio/Audio3DManager.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Analytics/AnalyticsEvents.h"
+#include "services/GameRemote/GameRemoteManager.h"
 
 namespace MyManager::GameCore::Gameplay {
 namespace {
@@ -125,7 +126,7 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
     Engine::Debug::Log("GameplayManager Data");
     StartData();
     for (size_t i = 0; i < _gameplayControllerAbstracts.size(); ++i) {
-        if (Controller* controller = _gameplayControllerAbstracts[i]) {
+        if (Controller* controller = _gameplayControllerAbstracts[i].Get()) {
             controller->LateStart(static_cast<int>(i));
         }
     }
@@ -210,7 +211,7 @@ GameplayManager::Controller* GameplayManager::GetGameplayControllerAbstract(
     if (position < 0 || position >= static_cast<int>(_gameplayControllerAbstracts.size())) {
         return nullptr;
     }
-    return _gameplayControllerAbstracts[static_cast<size_t>(position)];
+    return _gameplayControllerAbstracts[static_cast<size_t>(position)].Get();
 }
 
 bool GameplayManager::IsAvaliableMode(Gameplay::GameplayType type) const {
@@ -500,8 +501,13 @@ void GameplayManager::SetupWinPanel() {
 }
 
 bool GameplayManager::CanShowRatePopup(int levelIndex) {
-    NotBuiltYet("GameRemoteManager", "CanShowRatePopup(" + std::to_string(levelIndex) + ")");
-    return false;
+    const auto* remote = GameRemote::GameRemoteManager::Instance();
+    const Controller* controller = GetGameplayController_Normal();
+    if (remote == nullptr || controller == nullptr) {
+        return false;
+    }
+    const auto mode = controller->GameplayModeData();
+    return remote->CanShowRatePopup(levelIndex, mode != nullptr && !mode->IsCompletedAllLevel());
 }
 
 void GameplayManager::OpenRatePopupThenWinPanel() {

@@ -4,9 +4,15 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
 #include "presentation/Audio/AudioManager.h"
+#include "services/Authenticate/AuthenticateManager.h"
+#include "services/Cloud/CloudServicesManager.h"
+#include "services/GameRemote/GameRemoteManager.h"
+#include "services/Notification/NotificationManager.h"
+#include "services/Social/SocialLoginManager.h"
 
 namespace Scenes {
 namespace {
@@ -37,18 +43,20 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     order.loadResources = {};
 
     order.loadManager = {
-        Start<GameSettingDataManager>("GameSettingDataManager"),       // 1 "SettingData.bin"
-        Start<GameCoreDataManager>("GameCoreDataManager"),             // 2 "GameCoreData.bin"
-        NotBuilt("GameRemoteDataManager"),                             // 3 "GameRemoteData.bin"
+        Start<GameSettingDataManager>("GameSettingDataManager"),  // 1 "SettingData.bin"
+        Start<GameCoreDataManager>("GameCoreDataManager"),        // 2 "GameCoreData.bin"
+        Start<GameRemote::GameRemoteDataManager>(
+            "GameRemoteDataManager"),                                  // 3 "GameRemoteData.bin"
         Start<GameSetting::GameSettingManager>("GameSettingManager"),  // 4 graphics, audio
         Start<GameCore::GameCoreManager>("GameCoreManager"),           // 5 the economy, below
-        NotBuilt("GameRemoteManager"),                                 // 6 remote configuration
-        NotBuilt("CloudServicesManager"),                              // 7 cloud start-up
-        NotBuilt("IAPManager"),                                        // 8 store
-        NotBuilt("AdsManager"),                                        // 9 adverts
-        NotBuilt("NotificationManager"),                               // 10 local notifications
-        NotBuilt("SocialLoginManager"),                                // 11 social login
-        NotBuilt("AuthenticateManager"),                               // 12 sign-in
+        Start<GameRemote::GameRemoteManager>("GameRemoteManager"),     // 6 remote configuration
+        Start<Plugin::Cloud::CloudServicesManager>("CloudServicesManager"),  // 7 cloud start-up
+        NotBuilt("IAPManager"),                                              // 8 store
+        NotBuilt("AdsManager"),                                              // 9 adverts
+        Start<Plugin::Notification::NotificationManager>(
+            "NotificationManager"),                                       // 10 local notifications
+        Start<Plugin::Social::SocialLoginManager>("SocialLoginManager"),  // 11 social login
+        Start<Authenticate::AuthenticateManager>("AuthenticateManager"),  // 12 sign-in
     };
 
     order.gameCore = {
@@ -85,7 +93,7 @@ MyManager::ManagerStartOrder MakeStartOrder() {
              }
          }},
         {"GameCoreDataManager", [] { GameCoreDataManager::SaveData_Handle(); }},
-        // "GameRemoteData.bin" is written here once its data manager lands.
+        {"GameRemoteDataManager", [] { GameRemote::GameRemoteDataManager::SaveData_Handle(); }},
     };
     return order;
 }

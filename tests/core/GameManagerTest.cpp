@@ -84,6 +84,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     game->_usedGameLoader = false;
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
+    Scenes::AddServiceManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_FALSE(GameManager::IsEnable_Focus());
@@ -101,6 +102,7 @@ TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOneFrameLater) {
     game->_usedGameLoader = false;
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
+    Scenes::AddServiceManagers(root);
     Engine::GameObject::Create("Core", root->transform())
         ->AddComponent<MyManager::GameCore::GameCoreManager>();
     Step();  // Start: the routine waits one frame

@@ -67,6 +67,7 @@ class Finance : public CoreTest::GameFixture {
         game->_managerStartOrder = &Scenes::GameStartOrder();
         game->_isTestMode = testMode;
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         finance_ = Engine::GameObject::Create("FinanceManager", core->transform())

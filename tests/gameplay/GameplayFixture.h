@@ -176,6 +176,7 @@ class GameplayFixture : public CoreTest::GameFixture {
         game->_managerStartOrder = &Scenes::GameStartOrder();
         game->_isTestMode = testMode;
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                           ->AddComponent<AudioManager>();
         audio->_openAudioDevice = false;

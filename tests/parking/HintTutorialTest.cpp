@@ -94,6 +94,23 @@ TEST_F(Hints, GuidedHintLetsOnlyTheHintedCarMoveAndCountsOnlyTheHintedCell) {
     EXPECT_EQ(map->HintCar(), next->newCar);
 }
 
+TEST_F(Hints, GuidedHintFollowedToTheWinCountsTheHintedSlidesButNotTheDriveOut) {
+    LevelMap* map = Play(BoardB());
+    map->Hint();
+    WaitForSolve(map);
+    ASSERT_TRUE(map->IsHint());
+    const int slides = map->GetMapSolution()->MoveCount;
+    for (int step = 0; step < slides && !map->DoWin(); ++step) {
+        DragTo(map->HintIndex(), map->HintCar().SlidingCoordinate());
+    }
+    ASSERT_TRUE(map->DoWin());
+    Step(120);
+    EXPECT_TRUE(Ended());
+    // The last hinted slide is the player's car into the open exit: it drives out, which is
+    // not the hinted cell, so it is not counted.
+    EXPECT_EQ(map->MovementCount(), slides - 1);
+}
+
 TEST_F(Hints, GuidedHintOnABoardWithNoWayOutTellsThePlayerAndStaysOff) {
     LevelMap* map = Play(Unsolvable());
     std::vector<std::string> messages;

@@ -71,6 +71,7 @@ class ParkingFixture : public ::testing::Test {
         game->_usedGameLoader = false;
         game->_managerStartOrder = &Scenes::GameStartOrder();
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;

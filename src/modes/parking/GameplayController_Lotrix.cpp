@@ -99,7 +99,7 @@ void GameplayController_Lotrix::SetHighestPackIndex(int32_t levelIndex) {
 }
 
 Lotrix::LevelMap* GameplayController_Lotrix::LevelMap() const {
-    return dynamic_cast<Lotrix::LevelMap*>(_levelMapAbstract);
+    return dynamic_cast<Lotrix::LevelMap*>(_levelMapAbstract.Get());
 }
 
 bool GameplayController_Lotrix::IsPlaying() {
@@ -117,7 +117,7 @@ void GameplayController_Lotrix::CreateLevel(int levelIndex) {
 void GameplayController_Lotrix::CreateLevelFrom(const LevelFile::Level& level, int levelIndex) {
     Clear();
     _levelIndex = levelIndex;
-    Lotrix::LevelMap* map = LevelBuilder::Build(level, _levelMapClone_Parent);
+    Lotrix::LevelMap* map = LevelBuilder::Build(level, _levelMapClone_Parent.Get());
     _level = map->gameObject();
     _levelMapAbstract = map;
     map->CreateLevel();

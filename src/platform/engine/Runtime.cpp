@@ -208,6 +208,7 @@ Coroutine Runtime::StartRoutineOf(Component* owner, Routine routine) {
 void Runtime::MarkDestroying(Component* component) {
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    component->listens_.clear();
 }
 
 void Runtime::MarkDestroying(GameObject* object) {
@@ -256,6 +257,7 @@ void Runtime::Finish(Component* component) {
     component->finished_ = true;
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    component->listens_.clear();
     if (component->awakeQueued_) {
         std::erase(pendingAwake_, component);  // a batch left open across the frame's end
     }

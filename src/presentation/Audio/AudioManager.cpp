@@ -216,16 +216,12 @@ void AudioManager::PlayEntry(const AudioAsset* audioAsset, std::string_view key,
     options.volume = data->volume;
     options.pitch = data->pitch;
     options.loop = data->loop;
-    // A paused group (its setting off, master off, the game in the background) would hold a
-    // one-shot and let it out late, all at once with the others, when it resumes; such sounds
-    // are skipped. Loops still start, so the music is there when it is switched back on.
-    const bool held = _audioMixer->IsAllPaused() || _audioMixer->IsGroupPaused(data->group);
-    Engine::Audio::SourceId source = Engine::Audio::kNoSource;
-    if (data->loop || !held) {
-        source = crossfade ? _audioMixer->Crossfade(data->clip, data->group,
-                                                    std::max(fadeDuration, 0.0f), options)
-                           : _audioMixer->Play(data->clip, data->group, options);
-    }
+    // Every entry is played, one-shots too, even while its group is paused (its setting off,
+    // master off, the game in the background): the mixer holds it as it holds the music.
+    const Engine::Audio::SourceId source =
+        crossfade
+            ? _audioMixer->Crossfade(data->clip, data->group, std::max(fadeDuration, 0.0f), options)
+            : _audioMixer->Play(data->clip, data->group, options);
     if (action) {
         StartCoroutine(IEWaitClip(std::move(action), source, data->clip));
     }

@@ -83,6 +83,10 @@ int64_t ParkingSolver::Search() {
     //   stay clear of each other: the parent made that slide first (lower cars come first in
     //   the generator), so the board it made is ahead in the queue and found this one already.
     for (std::size_t head = 0; head < nodes_.size(); ++head) {
+        if (budget_ != 0 && nodes_.size() > budget_) {
+            exhausted_ = true;
+            return -1;
+        }
         const Node node = nodes_[head];
         int count = 0;
         const int moved = node.movedCar;
@@ -155,17 +159,20 @@ int64_t ParkingSolver::Search() {
 
 SolveResult ParkingSolver::Solve(const Map& initial) {
     SolveResult result;
+    exhausted_ = false;
     if (initial.IsAtExit()) {
         result.solution = SolutionOfStart(initial);
         result.explored = 1;
         return result;
     }
     if (!board_.Prepare(initial)) {
-        result.solution = FindSolutionBFSStraight(initial, &result.explored);
+        result.solution = FindSolutionBFSStraight(initial, &result.explored, budget_, &exhausted_);
+        result.exhausted = exhausted_;
         return result;
     }
     const int64_t found = Search();
     result.explored = nodes_.size();
+    result.exhausted = exhausted_;
     if (found < 0) {
         return result;
     }
@@ -199,6 +206,7 @@ std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t
         }
         return result.solution->MoveCount;
     }
+    exhausted_ = false;
     const int64_t found = Search();
     if (explored) {
         *explored = nodes_.size();
@@ -213,7 +221,11 @@ std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t
     return moves;
 }
 
-std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::size_t* explored) {
+std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::size_t* explored,
+                                                     std::size_t budget, bool* exhausted) {
+    if (exhausted) {
+        *exhausted = false;
+    }
     std::deque<std::shared_ptr<MapRecord>> queue;
     MapSet visited;
     bool startSeen = false;
@@ -225,6 +237,12 @@ std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::si
     start->KnownBoards = std::make_shared<MapSet>();
     queue.push_back(start);
     while (!queue.empty()) {
+        if (budget != 0 && touched() > budget) {
+            if (exhausted) {
+                *exhausted = true;
+            }
+            break;
+        }
         std::shared_ptr<MapRecord> node = queue.front();
         queue.pop_front();
         if (node->Map.IsAtExit()) {

@@ -17,6 +17,8 @@ namespace Gameplays::Lotrix {
 struct SolveResult {
     std::shared_ptr<MapSolution> solution;
     std::size_t explored = 0;
+    // The search gave up at the solver's state budget: no answer, not "no way out".
+    bool exhausted = false;
 };
 
 // The fast breadth-first solver. It answers exactly what the plain search of
@@ -34,6 +36,14 @@ class ParkingSolver {
     // Only the number of slides of the shortest solution (none when there is no way out);
     // `explored` receives the distinct boards touched.
     std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr);
+
+    // The most boards one solve may touch; 0, the default, for no limit. A solve that would
+    // touch more gives up with no solution and Exhausted() true, so that a hostile board
+    // cannot keep a caller for minutes; a board solved within the budget gets the very answer
+    // it gets without one.
+    void SetStateBudget(std::size_t boards) { budget_ = boards; }
+    // The last solve gave up at the state budget.
+    bool Exhausted() const { return exhausted_; }
 
   private:
     // Searches the prepared board; returns the index of the first winnable board in the
@@ -57,14 +67,19 @@ class ParkingSolver {
     std::vector<uint64_t> table_;
     uint64_t tableMask_ = 0;
     int tableShift_ = 0;
+    std::size_t budget_ = 0;
+    bool exhausted_ = false;
 };
 
 // The plain breadth-first search over Map values: a queue of MapRecord, successors in the
 // generator's order, a visited set by board equality, the goal test when a node is dequeued.
 // It covers every board; the fast solver falls back to it and the tests hold the fast solver
-// to it. `explored` receives the distinct boards touched.
+// to it. `explored` receives the distinct boards touched. With a `budget` (0: none) the search
+// gives up once it has touched more boards than that, returns null and sets `*exhausted`.
 std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial,
-                                                     std::size_t* explored = nullptr);
+                                                     std::size_t* explored = nullptr,
+                                                     std::size_t budget = 0,
+                                                     bool* exhausted = nullptr);
 
 // The shortest sequence of slides from `initial` to a board with the player's car at the
 // exit, or none when there is no way out. Among equally short solutions the first in the

@@ -30,6 +30,10 @@ class GameplayLevelData {
     float Percent() const { return _percent; }
     void SetPercent(float value) { _percent = value; }
 
+    // A saved result, star count or completion outside its range comes back to the nearest end
+    // of it, with a warning naming the field and the level.
+    void OnAfterDeserialize();
+
     LOTRIX_RECORD_FIELDS(_level, _playTime_Count, _restartTime_Count, _skipTime_Count,
                          _minPlayTime_Ticks, _maxPlayTime_Ticks, _result, _star, _percent)
 };
