@@ -7,6 +7,9 @@
 #include "core/CrashLog.h"
 #include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
+#include "core/Threading/TaskProgress.h"
+#include "economy/Inventory/InventoryResourcesManager.h"
+#include "economy/Reward/RewardResourcesManager.h"
 #include "core/ManagerSteps.h"
 #include "gameplay/GameplayManager.h"
 #include "services/GameRemote/GameRemoteManager.h"
@@ -156,18 +159,24 @@ Engine::Routine GameManager::IEStart() {
 }
 
 Engine::Task<void> GameManager::LoadResources() {
-    static const std::array<ManagerStep, 1> kResources = {{{"InventoryResourcesManager", {}}}};
-    Engine::TaskCompletionSource<void> done;
-    if (RunManagerSteps("LoadResources", kResources)) {
-        done.SetResult();
-    } else {
-        done.SetException(std::make_exception_ptr(
+    auto* resources = GameCore::Inventory::InventoryResourcesManager::Instance();
+    if (resources == nullptr) {
+        Engine::Debug::LogError("LoadResources: (InventoryResourcesManager.Instance == null)");
+        Engine::TaskCompletionSource<void> failed;
+        failed.SetException(std::make_exception_ptr(
             std::runtime_error("the item descriptions could not be loaded")));
+        return failed.task();
     }
-    return done.task();
+    return resources->LoadAsset_InventoryAsset(std::make_shared<Threading::TaskProgress>());
 }
 
 void GameManager::UnloadResources() {
+    if (auto* inventory = GameCore::Inventory::InventoryResourcesManager::Instance()) {
+        inventory->UnloadAssetInventoryItemInfos();
+    }
+    if (auto* rewards = GameCore::Reward::RewardResourcesManager::Instance()) {
+        rewards->UnloadAssetRewardItemInfos();
+    }
     Engine::Resources::UnloadUnusedAssets();
 }
 

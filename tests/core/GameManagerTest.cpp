@@ -74,6 +74,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     root->AddComponent<GameManager>()->_usedGameLoader = false;
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddEconomyManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_FALSE(GameManager::IsEnable_Focus());
@@ -85,16 +86,20 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
         << "nothing after the missing manager's step runs";
 }
 
-TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOneFrameLater) {
+TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOnceTheItemDescriptionsAreIn) {
     auto* root = Engine::GameObject::Create("GameManager");
     root->AddComponent<GameManager>()->_usedGameLoader = false;
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
-    Engine::GameObject::Create("Core", root->transform())
-        ->AddComponent<MyManager::GameCore::GameCoreManager>();
+    auto* core = Engine::GameObject::Create("Core", root->transform());
+    core->AddComponent<MyManager::GameCore::GameCoreManager>();
+    Scenes::AddEconomyManagers(core);
     Step();  // Start: the routine waits one frame
     EXPECT_FALSE(GameManager::IsInitialized());
-    Step();
+    // The descriptions load on the main thread, a frame at a time.
+    for (int frame = 0; frame < 5 && !GameManager::IsInitialized(); ++frame) {
+        Step();
+    }
     EXPECT_TRUE(GameManager::IsInitialized());
 }
 

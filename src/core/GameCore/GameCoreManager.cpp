@@ -4,17 +4,26 @@
 
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Inventory/InventoryManager.h"
+#include "economy/Inventory/InventoryResourcesManager.h"
+#include "economy/Profile/ProfileManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 
 namespace MyManager::GameCore {
 
 void GameCoreManager::LateStart() {
     static const std::array<ManagerStep, 4> kEconomy = {{
-        {"InventoryResourcesManager", {}},
-        {"ProfileManager", {}},
+        {"InventoryResourcesManager",
+         [] {
+             return static_cast<Abstract::ManagerBase*>(
+                 Inventory::InventoryResourcesManager::Instance());
+         }},
+        {"ProfileManager",
+         [] { return static_cast<Abstract::ManagerBase*>(Profile::ProfileManager::Instance()); }},
         {"FinanceManager",
          [] { return static_cast<Abstract::ManagerBase*>(Finance::FinanceManager::Instance()); }},
-        {"InventoryManager", {}},
+        {"InventoryManager",
+         [] { return static_cast<Abstract::ManagerBase*>(Inventory::InventoryManager::Instance()); }},
     }};
     if (!RunManagerSteps("GameCoreManager", kEconomy)) {
         return;
