@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # toolchain
     build-essential cmake pkg-config git
+    # a virtual display for the window tests and the CPU benchmark
+    xvfb
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # save files and records

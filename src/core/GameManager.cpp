@@ -5,28 +5,14 @@
 
 #include "core/Abstract/CentralInstance.h"
 #include "core/CrashLog.h"
-#include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
-#include "core/Threading/TaskProgress.h"
-#include "economy/Inventory/InventoryResourcesManager.h"
-#include "economy/Reward/RewardResourcesManager.h"
 #include "core/ManagerSteps.h"
-#include "gameplay/GameplayManager.h"
-#include "services/GameRemote/GameRemoteManager.h"
-#include "persistence/GameCore/GameCoreDataManager.h"
-#include "persistence/GameRemote/GameRemoteDataManager.h"
-#include "persistence/GameSetting/GameSettingDataManager.h"
-#include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Waits.h"
-#include "services/Authenticate/AuthenticateManager.h"
-#include "services/Cloud/CloudServicesManager.h"
-#include "services/Notification/NotificationManager.h"
-#include "services/Social/SocialLoginManager.h"
 
 #ifndef LOTRIX_LINK_STORE_DEVELOPER
 #define LOTRIX_LINK_STORE_DEVELOPER "https://play.google.com/store/apps/developer?id="
@@ -49,32 +35,13 @@ bool ReadSwitch(const Utilities::SafeValue::SafeBool& flag) {
     return static_cast<bool>(flag);
 }
 
-template <class T>
-ManagerStep StepOf(std::string_view name) {
-    return {name, [] { return static_cast<Abstract::ManagerBase*>(T::Instance()); }};
-}
-
-// Managers that the game does not have yet have no way to reach them; RunManagerSteps skips
-// exactly those.
-const std::array<ManagerStep, 12> kStartOrder = {{
-    StepOf<GameSetting::GameSettingDataManager>("GameSettingDataManager"),
-    StepOf<GameCore::GameCoreDataManager>("GameCoreDataManager"),
-    StepOf<GameRemote::GameRemoteDataManager>("GameRemoteDataManager"),
-    StepOf<GameSetting::GameSettingManager>("GameSettingManager"),
-    StepOf<GameCore::GameCoreManager>("GameCoreManager"),
-    StepOf<GameRemote::GameRemoteManager>("GameRemoteManager"),
-    StepOf<Plugin::Cloud::CloudServicesManager>("CloudServicesManager"),
-    {"IAPManager", {}},
-    {"AdsManager", {}},
-    StepOf<Plugin::Notification::NotificationManager>("NotificationManager"),
-    StepOf<Plugin::Social::SocialLoginManager>("SocialLoginManager"),
-    StepOf<Authenticate::AuthenticateManager>("AuthenticateManager"),
-}};
-
 }  // namespace
 
-std::span<const ManagerStep> GameManager::StartOrder() {
-    return kStartOrder;
+const ManagerStartOrder& GameManager::StartOrder() {
+    static const ManagerStartOrder kNone;
+    return instance_ != nullptr && instance_->_managerStartOrder != nullptr
+               ? *instance_->_managerStartOrder
+               : kNone;
 }
 
 std::string GameManager::GgDeveloperLink() {
@@ -159,30 +126,34 @@ Engine::Routine GameManager::IEStart() {
 }
 
 Engine::Task<void> GameManager::LoadResources() {
-    auto* resources = GameCore::Inventory::InventoryResourcesManager::Instance();
-    if (resources == nullptr) {
-        Engine::Debug::LogError("LoadResources: (InventoryResourcesManager.Instance == null)");
+    auto taskProgress = Threading::TaskProgress::CreateTaskProgress();
+    if (const auto& load = StartOrder().loadResources) {
+        return load(taskProgress);
+    }
+    if (!IsManagerNotYetBuilt("InventoryResourcesManager")) {
+        Engine::Debug::LogError("LoadResources: no way to reach InventoryResourcesManager");
         Engine::TaskCompletionSource<void> failed;
         failed.SetException(std::make_exception_ptr(
             std::runtime_error("the item descriptions could not be loaded")));
         return failed.task();
     }
-    return resources->LoadAsset_InventoryAsset(std::make_shared<Threading::TaskProgress>());
+    Engine::Debug::LogWarning(
+        "LoadResources: InventoryResourcesManager is not built yet; its step is skipped");
+    Engine::TaskCompletionSource<void> done;
+    done.SetResult();
+    return done.task();
 }
 
 void GameManager::UnloadResources() {
-    if (auto* inventory = GameCore::Inventory::InventoryResourcesManager::Instance()) {
-        inventory->UnloadAssetInventoryItemInfos();
-    }
-    if (auto* rewards = GameCore::Reward::RewardResourcesManager::Instance()) {
-        rewards->UnloadAssetRewardItemInfos();
+    if (const auto& unload = StartOrder().unloadResources) {
+        unload();
     }
     Engine::Resources::UnloadUnusedAssets();
 }
 
 void GameManager::LoadManager() {
     DisableGC();
-    if (!RunManagerSteps("LoadManager", StartOrder())) {
+    if (!RunManagerSteps("LoadManager", StartOrder().loadManager)) {
         return;
     }
     // The low-memory notice needs no answer from the game; the handler stays registered while
@@ -193,9 +164,8 @@ void GameManager::LoadManager() {
 }
 
 void GameManager::LoadGameplay() {
-    auto* gameplay = GameCore::Gameplay::GameplayManager::Instance();
-    if (gameplay != nullptr && !gameplay->IsInitializing() && !gameplay->IsInitialized()) {
-        (void)gameplay->LateStart();
+    if (const auto& start = StartOrder().loadGameplay) {
+        start();
     }
     EnableGC();
 }
@@ -266,11 +236,9 @@ void GameManager::SaveGameData() {
     if (!_isInitialized || _isQuitting) {
         return;
     }
-    if (GameSetting::GameSettingDataManager::IsInitialized()) {
-        GameSetting::GameSettingDataManager::Instance()->SaveData();
+    for (const SaveStep& step : StartOrder().saveGameData) {
+        step.save();
     }
-    GameCore::GameCoreDataManager::SaveData_Handle();
-    GameRemote::GameRemoteDataManager::SaveData_Handle();
 }
 
 void GameManager::QuitGame() {

@@ -30,6 +30,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/ParkingLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
@@ -82,14 +83,15 @@ void BuildLoadingScreen(MyManager::GameLoader* loader) {
     percent->GetComponent<RectTransform>()->anchoredPosition = {0, -690};
 
     Engine::GameObject* screen = canvas->gameObject();
-    loader->OnDisplayChanged() += [loader, status, fill, percent, screen] {
+    // The screen's widgets listen while they exist; the loader may outlive them.
+    canvas->Listen(loader->OnDisplayChanged(), [loader, status, fill, percent, screen] {
         status->SetText(loader->LoadingStatus());
         fill->SetFillAmount(loader->LoadingProgress());
         percent->SetText(loader->LoadingProgressText());
         if (loader->LoadingProgress() >= 1.0f) {
             screen->SetActive(false);
         }
-    };
+    });
 }
 }  // namespace
 
@@ -183,6 +185,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameManager->_isEnable_Debug = settings.isEnableDebug;
     gameManager->_isTestMode = settings.isTestMode;
     gameManager->_isRecordMode = settings.isRecordMode;
+    gameManager->_managerStartOrder = &GameStartOrder();
     root->AddComponent<Threading::ThreadingManager>();
 
     AddSaveDataManagers(root);
@@ -217,16 +220,16 @@ void BuildStartupScene(const StartupSettings& settings) {
                               ? kParkingLevelSceneIndex
                               : kMainSceneIndex;
     loader->gameManagerObject = root;
-    loader->_onStartLoadEvent += [] {
+    loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->LoadManager();
         }
-    };
-    loader->_onEndLoadEvent += [] {
+    });
+    loader->Listen(loader->_onEndLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->LoadGameplay();
         }
-    };
+    });
     gameManager->_gameLoader = loader;
     BuildLoadingScreen(loader);
 

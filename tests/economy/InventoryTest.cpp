@@ -7,7 +7,7 @@
 #include "core/Threading/TaskProgress.h"
 #include "economy/Finance/FinanceManager.h"
 #include "economy/Inventory/FinanceItemInfo.h"
-#include "economy/Inventory/InventoryItem.h"
+#include "persistence/GameCore/Inventory/InventoryItem.h"
 #include "economy/Inventory/InventoryManager.h"
 #include "economy/Inventory/InventoryResourcesManager.h"
 #include "economy/Reward/DynamicRewardItem.h"

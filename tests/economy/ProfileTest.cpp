@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "economy/OfflineReward/OfflineRewardManager.h"
 #include "economy/Profile/CharacterNameGeneration.h"
-#include "economy/Profile/DateTimeTicks.h"
+#include "core/Utilities/DateTimeTicks.h"
 #include "economy/Profile/ProfileManager.h"
 #include "services/Networking/CheckRealTime.h"
 

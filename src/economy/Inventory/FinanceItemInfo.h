@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/Inventory/InventoryItemInfo.h"
+#include "persistence/GameCore/Inventory/InventoryItemInfo.h"
 
 namespace MyManager::GameCore::Inventory {
 

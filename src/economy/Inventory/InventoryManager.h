@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "economy/Inventory/InventoryData.h"
+#include "persistence/GameCore/Inventory/InventoryData.h"
 
 namespace MyManager::GameCore::Inventory {
 

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "core/CrashLog.h"
+#include "economy/Inventory/FinanceItemInfo.h"
+#include "persistence/GameCore/Inventory/InventoryItem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Waits.h"
@@ -16,10 +18,37 @@ std::shared_ptr<InventoryItemInfo> InventoryResourcesManager::GetInventoryItemIn
     return self != nullptr ? self->GetInventoryItemInfo(address, std::move(action)) : nullptr;
 }
 
+namespace {
+// The description a content asset holds ("kind": "Finance" makes a currency item); null when
+// the asset is not a JSON object.
+std::shared_ptr<InventoryItemInfo> DescriptionOf(const Engine::Json::Value& json) {
+    if (!json.is_object()) {
+        return nullptr;
+    }
+    std::shared_ptr<InventoryItemInfo> info;
+    if (json.value("kind", "") == "Finance") {
+        info = std::make_shared<FinanceItemInfo>();
+    } else {
+        info = std::make_shared<InventoryItemInfo>();
+    }
+    info->ReadAsset(json);
+    return info;
+}
+}  // namespace
+
 void InventoryResourcesManager::LateAwake() {
-    std::lock_guard lock(mutex_);
-    _inventoryItemInfos.clear();
-    _assetReferences.clear();
+    {
+        std::lock_guard lock(mutex_);
+        _inventoryItemInfos.clear();
+        _assetReferences.clear();
+    }
+    InventoryItem::SetDescriptionSource(&GetInventoryItemInfo_Handle);
+}
+
+void InventoryResourcesManager::OnDestroy() {
+    if (Instance() == this) {
+        InventoryItem::SetDescriptionSource({});
+    }
 }
 
 std::map<std::string, std::shared_ptr<InventoryItemInfo>>
@@ -49,7 +78,7 @@ Engine::Task<void> InventoryResourcesManager::LoadAsset_InventoryItemInfo(const 
         [self, address, action, done](const Engine::Task<Engine::Json::Value>& task) mutable {
             std::shared_ptr<InventoryItemInfo> info;
             try {
-                info = InventoryItemInfo::FromAsset(task.Result());
+                info = DescriptionOf(task.Result());
             } catch (const std::exception& error) {
                 if (Engine::Debug::diagnosticsEnabled()) {
                     CrashLog::LogCrash_Exception(error);

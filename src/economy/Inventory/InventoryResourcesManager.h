@@ -10,8 +10,8 @@
 
 #include "core/Abstract/SingletonAbstract.h"
 #include "core/Threading/TaskProgress.h"
-#include "economy/Inventory/InventoryAsset.h"
-#include "economy/Inventory/InventoryItemInfo.h"
+#include "persistence/GameCore/Inventory/InventoryAsset.h"
+#include "persistence/GameCore/Inventory/InventoryItemInfo.h"
 #include "platform/engine/Task.h"
 
 namespace MyManager::GameCore::Inventory {
@@ -43,6 +43,7 @@ class InventoryResourcesManager : public Abstract::SingletonAbstract<InventoryRe
 
   protected:
     void LateAwake() override;
+    void OnDestroy() override;
 
   private:
     Engine::Routine IEPreload(std::shared_ptr<Threading::TaskProgress> progress,

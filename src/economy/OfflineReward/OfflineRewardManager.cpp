@@ -1,7 +1,7 @@
 #include "economy/OfflineReward/OfflineRewardManager.h"
 
 #include "core/GameManager.h"
-#include "economy/Profile/DateTimeTicks.h"
+#include "core/Utilities/DateTimeTicks.h"
 #include "platform/engine/Waits.h"
 #include "persistence/GameCore/GameCoreData.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
@@ -13,10 +13,6 @@ std::int64_t NowTicks() {
     return ToTicks(Networking::CheckRealTime::GetDateTime_UTC_Handle());
 }
 }  // namespace
-
-std::shared_ptr<OfflineRewardData> OfflineRewardData::Instance() {
-    return OfflineRewardManager::OfflineRewardData();
-}
 
 std::shared_ptr<OfflineRewardData> OfflineRewardManager::OfflineRewardData() {
     return Instance() != nullptr ? Instance()->_offlineRewardData : nullptr;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "economy/OfflineReward/OfflineRewardData.h"
+#include "persistence/GameCore/OfflineReward/OfflineRewardData.h"
 #include "economy/Reward/DynamicRewardItem.h"
 #include "platform/engine/Subscription.h"
 

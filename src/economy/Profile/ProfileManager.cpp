@@ -5,7 +5,7 @@
 
 #include "core/GameManager.h"
 #include "economy/Profile/CharacterNameGeneration.h"
-#include "economy/Profile/DateTimeTicks.h"
+#include "core/Utilities/DateTimeTicks.h"
 #include "persistence/GameCore/GameCoreData.h"
 #include "services/Networking/CheckIpInfomation.h"
 #include "services/Networking/CheckRealTime.h"
@@ -23,10 +23,6 @@ bool Blank(const std::string& text) {
 }
 
 }  // namespace
-
-std::shared_ptr<ProfileData> ProfileData::Instance() {
-    return ProfileManager::ProfileData();
-}
 
 std::shared_ptr<ProfileData> ProfileManager::ProfileData() {
     return Instance() != nullptr ? Instance()->_profileData : nullptr;

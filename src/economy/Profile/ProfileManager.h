@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "economy/Profile/ProfileData.h"
+#include "persistence/GameCore/Profile/ProfileData.h"
 #include "platform/engine/Subscription.h"
 
 namespace MyManager::GameCore::Profile {

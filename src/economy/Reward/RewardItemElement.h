@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "economy/Inventory/InventoryItemInfo.h"
-#include "persistence/SafeValue/SafeInt.h"
+#include "persistence/GameCore/Inventory/InventoryItemInfo.h"
+#include "core/Utilities/SafeValue/SafeInt.h"
 #include "platform/engine/JsonFields.h"
 
 namespace MyManager::GameCore::Reward {

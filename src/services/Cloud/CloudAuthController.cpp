@@ -4,22 +4,20 @@
 
 namespace MyManager::Plugin::Cloud {
 namespace {
-Engine::HandlerId stateHandler = 0;
-}
+// The controller is static; its one subscription lives from initialisation to shut-down.
+Engine::Subscription stateHandler;
+}  // namespace
 
 void CloudAuthController::Initialization() {
     user_ = {};
-    if (stateHandler == 0) {
-        stateHandler = Sdk::CloudAuth::StateChanged().Add([] { OnStateChanged(); });
+    if (!stateHandler.active()) {
+        stateHandler = Sdk::CloudAuth::StateChanged().Subscribe([] { OnStateChanged(); });
     }
     _isInitialized = true;
 }
 
 void CloudAuthController::Shutdown() {
-    if (stateHandler != 0) {
-        Sdk::CloudAuth::StateChanged().Remove(stateHandler);
-        stateHandler = 0;
-    }
+    stateHandler = {};
     _isInitialized = false;
     _isSigningIn = false;
     user_ = {};
