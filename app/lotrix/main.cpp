@@ -14,6 +14,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/RunHost.h"
+#include "platform/net/NetworkStatus.h"
+#include "platform/sdk/ServiceSettings.h"
 #include "scenes/StartupScene.h"
 
 namespace {
@@ -25,8 +27,16 @@ void PrintUsage() {
         "  --no-debug          no diagnostic console output\n"
         "  --test-mode         the game's test switches (no adverts, levels open)\n"
         "  --record-mode       the game's recording switches\n"
-        "  --level N           open straight into level N of the mode\n"
-        "  --mode MODE         parking (the default) or water\n",
+        "  --level N           open straight into level N of the mode
+"
+        "  --mode MODE         parking (the default) or water
+"
+        "  --offline           no network at all: no host is checked, nothing is requested
+"
+        "                      (hosts and addresses are otherwise read from services.json in
+"
+        "                      the data folder)
+",
         stderr);
 }
 
@@ -39,6 +49,9 @@ bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSetti
             scene.isTestMode = true;
         } else if (arg == "--record-mode") {
             scene.isRecordMode = true;
+        } else if (arg == "--offline") {
+            Sdk::ServiceSettings::SetBase(Sdk::ServiceSettings::Offline());
+            Net::NetworkStatus::SetOverride(false);
         } else {
             std::fprintf(stderr, "lotrix: unknown option '%s'\n", arg.c_str());
             return false;
