@@ -36,9 +36,17 @@ class ParkingSolver {
     std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr);
 
   private:
-    // Searches the prepared board; returns the index of the first winnable board in the
-    // queue, or -1 when none is reachable.
-    int64_t Search();
+    // A board the search stopped at and the fewest slides from it to the exit.
+    struct Found {
+        int64_t index;  // in the queue; -1 when no board of the set can get out
+        int distance;
+    };
+    // Searches the prepared board. With `movesOnly` false (the solution's boards are wanted) it
+    // stops at the first board that can drive straight out (the one the plain search's solution
+    // passes). With `movesOnly` true it stops one layer earlier, at the first board two slides from
+    // the exit, which gives the same count.
+    template <bool movesOnly>
+    Found Search();
     bool Insert(uint64_t key);
     void Grow();
 
@@ -53,7 +61,9 @@ class ParkingSolver {
     };
 
     CompactBoard board_;
+    // The boards found, in the order found; only the first nodeCount_ are in use.
     std::vector<Node> nodes_;
+    std::size_t nodeCount_ = 0;
     std::vector<uint64_t> table_;
     uint64_t tableMask_ = 0;
     int tableShift_ = 0;
