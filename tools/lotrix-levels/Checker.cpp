@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "Component.h"
 #include "Generator.h"
 #include "LevelFile.h"
 #include "rules/parking/ParkingSolver.h"
+#include "rules/parking/ReachableBoards.h"
 
 namespace Gameplays::Lotrix::Levels {
 
@@ -100,7 +100,7 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
         families[FamilyOf(level.map)].push_back(k);
     }
     // Only boards of one car family can reach each other; compare their sets of boards.
-    Component component;
+    ReachableBoards component;
     for (const auto& [family, members] : families) {
         if (members.size() < 2) {
             continue;

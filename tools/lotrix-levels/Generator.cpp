@@ -10,8 +10,8 @@
 #include <thread>
 #include <tuple>
 
-#include "Component.h"
 #include "rules/parking/ParkingSolver.h"
+#include "rules/parking/ReachableBoards.h"
 
 namespace Gameplays::Lotrix::Levels {
 
@@ -102,8 +102,8 @@ Map RandomBoard(std::mt19937_64& random, int32_t playerRow) {
 }
 
 // Explores the board's set of reachable boards; fills the candidate of its farthest board.
-bool Evaluate(Component& component, const Map& map, std::size_t limit, Candidate& out) {
-    if (!component.Explore(map, limit) || component.Farthest() < 0) {
+bool Evaluate(ReachableBoards& component, const Map& map, std::size_t limit, Candidate& out) {
+    if (!component.Explore(map, limit, ExitRule::Drag) || component.Farthest() < 0) {
         return false;
     }
     out.start = component.BoardAt(static_cast<std::size_t>(component.Farthest()));
@@ -159,31 +159,6 @@ void Progress(const char* what, int done, int total) {
 
 }  // namespace
 
-std::string FamilyOf(const Map& map) {
-    std::vector<std::tuple<int, int, int>> shape;
-    for (std::size_t i = 1; i < map.CarCount(); ++i) {
-        const Car& car = (*map.cars)[i];
-        shape.emplace_back(static_cast<int>(car.orientation), FixedOf(car), car.length);
-    }
-    std::sort(shape.begin(), shape.end());
-    std::string family = std::to_string(map.width) + "x" + std::to_string(map.height) + ":" +
-                         std::to_string(map.CarCount() ? (*map.cars)[0].row : -1);
-    for (const auto& [orientation, fixed, length] : shape) {
-        family +=
-            "," + std::to_string(orientation) + std::to_string(fixed) + std::to_string(length);
-    }
-    return family;
-}
-
-Map Normalised(const Map& map) {
-    std::vector<Car> cars = *map.cars;
-    std::sort(cars.begin() + 1, cars.end(), [](const Car& a, const Car& b) {
-        return std::make_tuple(static_cast<int>(a.orientation), FixedOf(a), a.SlidingCoordinate()) <
-               std::make_tuple(static_cast<int>(b.orientation), FixedOf(b), b.SlidingCoordinate());
-    });
-    return Map(map.width, map.height, MakeCars(std::move(cars)));
-}
-
 std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
     // Each climb has its own random source from the seed and its number, and the pool is
     // merged in climb order, so threads do not change the outcome.
@@ -192,7 +167,7 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
     std::atomic<int> done{0};
     std::mutex progressLock;
     const auto work = [&] {
-        Component component;
+        ReachableBoards component;
         for (int climb = next++; climb < options.climbs; climb = next++) {
             std::mt19937_64 random(options.seed * 0x9E3779B97F4A7C15ULL +
                                    static_cast<uint64_t>(climb));
@@ -268,7 +243,7 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
          Car(0, 4, 3, Orientation::Horizontal)},
     };
     for (std::size_t k = 0; k < tutorials.size(); ++k) {
-        Component component;
+        ReachableBoards component;
         const Map board = Normalised(Map(kSize, kSize, MakeCars(tutorialCars[k])));
         Evaluate(component, board, options.limit, tutorials[k]);
         tutorials[k].start = board;

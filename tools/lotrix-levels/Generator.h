@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelFile.h"
+#include "rules/parking/BoardFamily.h"
 
 namespace Gameplays::Lotrix::Levels {
 
@@ -23,12 +24,5 @@ struct GeneratorOptions {
 // boards found, and picks one per level so that difficulty rises through each pack and from
 // pack to pack. The same seed and options give the same levels. Progress goes to stderr.
 std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options);
-
-// The car family of a board: size, and the sorted fixed coordinates, lengths and orientations
-// of its cars. Only boards of one family can reach each other.
-std::string FamilyOf(const Map& map);
-// The board with its cars after the player's car sorted by orientation, fixed coordinate and
-// sliding coordinate; boards that reach each other keep the same order.
-Map Normalised(const Map& map);
 
 }  // namespace Gameplays::Lotrix::Levels

@@ -5,7 +5,8 @@
 
 namespace Gameplays::Lotrix {
 
-bool CompactBoard::Prepare(const Map& map) {
+bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
+    rule_ = rule;
     if (!map.cars || map.cars->empty() || map.cars->size() > kMaxCars) {
         return false;
     }
@@ -100,6 +101,7 @@ bool CompactBoard::Prepare(const Map& map) {
     }
     movable_ = 0;
     mostSlides_ = 0;
+    boardCells_ = width_ * height_ == 64 ? ~uint64_t{0} : (uint64_t{1} << (width_ * height_)) - 1;
     for (int i = 0; i < carCount_; ++i) {
         mostSlides_ = std::max(mostSlides_, maxPosition_[i]);
         if (maxPosition_[i] > 0) {
@@ -118,7 +120,7 @@ bool CompactBoard::Prepare(const Map& map) {
         }
     }
     for (int p = 0; p <= maxPosition_[0]; ++p) {
-        if (p >= maxPosition_[0] - 1) {
+        if (p == maxPosition_[0] || (p == maxPosition_[0] - 1 && rule == ExitRule::SlideOnly)) {
             exitPath_[p] = ~uint64_t{0};
             continue;
         }
@@ -154,6 +156,9 @@ bool CompactBoard::CanLeavePlayerRow(uint64_t key, uint64_t cells, uint64_t cell
 int CompactBoard::ShortExitDistance(uint64_t key, uint64_t cells, uint64_t cellsT) const {
     const int p = Position(key, 0);
     if (OnEdgeColumn(p)) {
+        if (rule_ == ExitRule::Drag) {
+            return 1;
+        }
         // Any slide back leaves the cells it passed and the ones it left empty.
         return p > 0 && (cells_[0][p - 1] & cells & ~cells_[0][p]) == 0 ? 2 : 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -9,6 +10,11 @@
 #include "rules/parking/Map.h"
 
 namespace Gameplays::Lotrix {
+
+// How the player's car may leave. SlideOnly: by a slide that starts left of the edge column,
+// as the move generator has it (a car already touching the right edge must back off first).
+// Drag: also straight from the edge column, as a drag in the game allows.
+enum class ExitRule { SlideOnly, Drag };
 
 // A board of up to 64 cells packed for fast searching. The cars' fixed coordinates, lengths
 // and orientations are prepared once; a board of that family is then one 64-bit key holding
@@ -24,7 +30,7 @@ class CompactBoard {
     // Packs `map` when the fast search covers it: at most 64 cells, the player's car
     // horizontal with length 2 and not yet at the exit, every car on the board, no overlaps,
     // and the keys fit in 63 bits. False otherwise (the caller falls back to the plain search).
-    bool Prepare(const Map& map);
+    bool Prepare(const Map& map, ExitRule rule = ExitRule::SlideOnly);
 
     int CarCount() const { return carCount_; }
     uint64_t StartKey() const { return startKey_; }
@@ -41,8 +47,9 @@ class CompactBoard {
     uint64_t CellsOf(int i, int p) const { return cells_[i][p]; }
     // Cells covered by every car of `key`.
     uint64_t Occupancy(uint64_t key) const;
-    // The player's car of this board can drive straight out: it is not on the edge column
-    // (the generator gives it no slide from there) and every cell right of it is empty.
+    // The player's car of this board can drive straight out: every cell right of it is empty
+    // and, under the slide rule, it is not on the edge column (the generator gives it no slide
+    // from there).
     bool IsWinnable(uint64_t key, uint64_t occupancy) const {
         return (occupancy & exitPath_[Position(key, 0)]) == 0;
     }
@@ -85,6 +92,12 @@ class CompactBoard {
     // (two cars across its path that can each leave the row in one slide). 0: anything else
     // (three slides may still be enough; the search has to tell).
     int ShortExitDistance(uint64_t key, uint64_t cells, uint64_t cellsT) const;
+    ExitRule Rule() const { return rule_; }
+    // Cells of the player's path to the exit that other cars cover (none once it can drive out;
+    // under the slide rule the edge column counts as all blocked).
+    int PathBlockers(uint64_t key, uint64_t cells) const {
+        return std::popcount(cells & exitPath_[Position(key, 0)] & boardCells_);
+    }
     // True when the player's car can never reach the exit, shown without a search: every
     // car gets the widest range it could ever slide over, narrowed until nothing changes by
     // two facts: cars on one line never pass each other, and no car enters a cell that another
@@ -114,6 +127,7 @@ class CompactBoard {
     bool CanLeavePlayerRow(uint64_t key, uint64_t cells, uint64_t cellsT, uint64_t blocker) const;
 
     int carCount_ = 0;
+    ExitRule rule_ = ExitRule::SlideOnly;
     int32_t width_ = 0;
     int32_t height_ = 0;
     uint64_t startKey_ = 0;
@@ -137,6 +151,7 @@ class CompactBoard {
     std::array<std::array<std::array<uint64_t, kMaxPositions>, kMaxPositions>, kMaxCars> swept_{};
     std::array<uint64_t, kMaxCars> lineCells_{};
     uint32_t movable_ = 0;
+    uint64_t boardCells_ = 0;
     int mostSlides_ = 0;
     std::array<std::array<std::array<uint32_t, kMaxPositions>, kMaxPositions>, kMaxCars>
         crossing_{};
@@ -148,8 +163,8 @@ class CompactBoard {
     std::array<uint32_t, 8> verticalInColumn_{};
     // Per car, the sliding coordinates at which it keeps clear of the player's row.
     std::array<uint32_t, kMaxCars> clearOfPlayerRow_{};
-    // Cells that must be empty for the player's car at p to drive out; all bits on the edge
-    // column and at the exit, where it cannot.
+    // Cells that must be empty for the player's car at p to drive out; all bits where it
+    // cannot (at the exit, and on the edge column under the slide rule).
     std::array<uint64_t, kMaxPositions> exitPath_{};
 };
 

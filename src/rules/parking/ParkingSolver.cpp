@@ -251,8 +251,17 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
     return result;
 }
 
-std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t* explored) {
-    if (initial.IsAtExit() || !board_.Prepare(initial)) {
+std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t* explored,
+                                                 ExitRule rule) {
+    if (initial.IsAtExit() || !board_.Prepare(initial, rule)) {
+        // A drag differs from the slides only where the player's car can already drive out:
+        // later on, the slide that brings it to the edge column could have taken it out.
+        if (rule == ExitRule::Drag && !initial.IsAtExit() && initial.CheckCanWin()) {
+            if (explored) {
+                *explored = 1;
+            }
+            return 1;
+        }
         SolveResult result = Solve(initial);
         if (explored) {
             *explored = result.explored;

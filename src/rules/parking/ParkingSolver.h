@@ -32,8 +32,11 @@ class ParkingSolver {
     // The shortest solution of `initial`, with Moves[0] = `initial` itself.
     SolveResult Solve(const Map& initial);
     // Only the number of slides of the shortest solution (none when there is no way out);
-    // `explored` receives the distinct boards touched.
-    std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr);
+    // `explored` receives the distinct boards touched. With ExitRule::Drag the player's car
+    // may also drive out straight from the edge column, as a drag in the game lets it: the
+    // fewest moves a player needs.
+    std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr,
+                                      ExitRule rule = ExitRule::SlideOnly);
 
   private:
     // A board the search stopped at and the fewest slides from it to the exit.
