@@ -3,15 +3,17 @@
 // interface, at the two phone sizes the game targets.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "BusySceneSprites.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/host/SceneRedraw.h"
+#include "platform/host/SceneRenderer.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/scene2d/Camera.h"
-#include "platform/scene2d/SceneRenderer.h"
 #include "platform/scene2d/ShapeRenderer.h"
 #include "platform/scene2d/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -108,6 +110,51 @@ void BM_LevelFrameChangingLabels(benchmark::State& state) {
     state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
 }
 BENCHMARK(BM_LevelFrameChangingLabels)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// One car sliding across the busy screen, drawn as the window draws it: the frame is recorded,
+// compared with the last one, and only the rows that changed are repainted. The same frame
+// drawn whole is timed beside it; the counters give both and their ratio.
+void BM_OneCarMovesPartialRedraw(benchmark::State& state) {
+    LevelScene scene;
+    const int width = static_cast<int>(state.range(0));
+    const int height = width * 16 / 9;
+    Render::Bitmap target(width, height);
+    SceneRedraw redraw;
+    Transform* car = GameObject::Find("Sprite7")->transform();
+    const Vector3 start = car->position();
+    redraw.Draw(target);
+    int tick = 0;
+    auto move = [&] {
+        ++tick;
+        car->SetPosition(start + Vector3{0.05f * static_cast<float>(tick % 40), 0, 0});
+    };
+    for (auto _ : state) {
+        move();
+        benchmark::DoNotOptimize(redraw.Draw(target));
+    }
+    // The full redraw of the same moving frame, for the ratio.
+    Render::Bitmap whole(width, height);
+    constexpr int kFullFrames = 20;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFullFrames; ++i) {
+        move();
+        Render::CairoCanvas canvas(whole);
+        SceneRenderer::Render(canvas, width, height);
+        canvas.Flush();
+    }
+    const double fullMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count() /
+        kFullFrames;
+    state.counters["full_ms"] = fullMs;
+    state.counters["partial_ms"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["full_per_partial"] = benchmark::Counter(
+        fullMs * static_cast<double>(state.iterations()) / 1000.0, benchmark::Counter::kIsRate);
+    state.SetLabel(std::to_string(width) + "x" + std::to_string(height));
+}
+BENCHMARK(BM_OneCarMovesPartialRedraw)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

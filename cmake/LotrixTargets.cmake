@@ -7,14 +7,21 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
     list(APPEND LOTRIX_WARNINGS -Wno-restrict)
 endif()
 
-# lotrix_library(name DIRS dir... LINKS target...)
-# A static library of every .cpp under the given folders (an interface library while empty).
+# lotrix_library(name DIRS dir... [SOURCES file...] [EXCLUDE file...] LINKS target...)
+# A static library of every .cpp under the given folders and of the files named (paths from the
+# top of the source tree), less the excluded ones (an interface library while empty).
 function(lotrix_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;EXCLUDE;LINKS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
         list(APPEND sources ${found})
+    endforeach()
+    foreach(file IN LISTS ARG_SOURCES)
+        list(APPEND sources "${CMAKE_SOURCE_DIR}/${file}")
+    endforeach()
+    foreach(file IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${file}")
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})

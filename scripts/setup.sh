@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # toolchain
     build-essential cmake pkg-config git
+    # a virtual display for the window tests and the CPU benchmark
+    xvfb
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # save files and records
@@ -13,7 +15,11 @@ PACKAGES=(
     # window, drawing, text, sprites, audio
     libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev
     # networking
-    libcurl4-openssl-dev
+    libcurl4-openssl-dev libssl-dev
+    # reminders on the desktop
+    libnotify-dev
+    # tests: a loopback HTTP server
+    libcpp-httplib-dev
     # fonts: a rounded one for titles, a clear one for body text, symbols for fallback
     fontconfig fonts-comfortaa fonts-noto-core fonts-dejavu-core fonts-noto-color-emoji
 )

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/host/HostOptions.h"
@@ -46,7 +47,8 @@ bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSetti
 }
 
 // "--level N" (or "--level=N"): open straight into parking level N, a designer's and tester's
-// shortcut. Taken out of the game arguments; false, with the fault said, for a bad number.
+// shortcut. Taken out of the game arguments; false, with the fault said, for a bad number or
+// one past the last level (the game would start and say only that the level cannot be opened).
 bool TakeLevelOption(Engine::HostOptions& options, Scenes::StartupSettings& scene) {
     std::vector<std::string>& args = options.gameArguments;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -66,6 +68,12 @@ bool TakeLevelOption(Engine::HostOptions& options, Scenes::StartupSettings& scen
         if (value.empty() || error != std::errc() || ptr != end || level < 1) {
             std::fprintf(stderr, "lotrix: --level needs a level number from 1, not '%s'\n",
                          value.c_str());
+            return false;
+        }
+        if (!Engine::Resources::Resolve(
+                "Gameplay/Lotrix/Levels/Level (" + std::to_string(level) + ")", {".json"})) {
+            std::fprintf(stderr, "lotrix: --level %d: there is no parking level %d\n", level,
+                         level);
             return false;
         }
         scene.parkingLevel = level;

@@ -1,5 +1,6 @@
 #include "core/CrashLog.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -13,6 +14,7 @@ namespace MyManager::CrashLog {
 namespace {
 
 std::mutex fileMutex;
+std::atomic<CrashReporter> reporter{nullptr};
 
 std::string UtcNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -38,7 +40,9 @@ std::string LineOf(std::string_view message) {
 void Append(std::string_view message) {
     std::lock_guard lock(fileMutex);
     const std::filesystem::path path = FilePath();
-    std::string content = Engine::ReadWholeFile(path).value_or("");
+    // Read with a limit: whatever stands under the name (a link to a device, a huge file) is
+    // replaced by a real log rather than read without end.
+    std::string content = Engine::ReadWholeFile(path, 4 * kMaxFileSize).value_or("");
     content += LineOf(message);
     if (content.size() > kMaxFileSize) {
         const std::size_t cut = content.find('\n', content.size() - kMaxFileSize);
@@ -56,14 +60,25 @@ std::filesystem::path FilePath() {
     return Engine::Application::persistentDataPath() / "crash.log";
 }
 
+void SetCrashReporter(CrashReporter value) {
+    reporter.store(value);
+}
+
 void LogCrash(std::string_view message) {
     Engine::Debug::LogError(message);
     Append(message);
+    if (CrashReporter report = reporter.load()) {
+        report(message);
+    }
 }
 
 void LogCrash_Exception(const std::exception& error) {
     Engine::Debug::LogException(error);
-    Append(std::string("exception: ") + error.what());
+    const std::string text = std::string("exception: ") + error.what();
+    Append(text);
+    if (CrashReporter report = reporter.load()) {
+        report(text);
+    }
 }
 
 }  // namespace MyManager::CrashLog

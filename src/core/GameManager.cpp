@@ -5,13 +5,8 @@
 
 #include "core/Abstract/CentralInstance.h"
 #include "core/CrashLog.h"
-#include "core/GameCore/GameCoreManager.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
-#include "gameplay/GameplayManager.h"
-#include "persistence/GameCore/GameCoreDataManager.h"
-#include "persistence/GameSetting/GameSettingDataManager.h"
-#include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -40,32 +35,13 @@ bool ReadSwitch(const Utilities::SafeValue::SafeBool& flag) {
     return static_cast<bool>(flag);
 }
 
-template <class T>
-ManagerStep StepOf(std::string_view name) {
-    return {name, [] { return static_cast<Abstract::ManagerBase*>(T::Instance()); }};
-}
-
-// Managers that the game does not have yet have no way to reach them; RunManagerSteps skips
-// exactly those.
-const std::array<ManagerStep, 12> kStartOrder = {{
-    StepOf<GameSetting::GameSettingDataManager>("GameSettingDataManager"),
-    StepOf<GameCore::GameCoreDataManager>("GameCoreDataManager"),
-    {"GameRemoteDataManager", {}},
-    StepOf<GameSetting::GameSettingManager>("GameSettingManager"),
-    StepOf<GameCore::GameCoreManager>("GameCoreManager"),
-    {"GameRemoteManager", {}},
-    {"CloudServicesManager", {}},
-    {"IAPManager", {}},
-    {"AdsManager", {}},
-    {"NotificationManager", {}},
-    {"SocialLoginManager", {}},
-    {"AuthenticateManager", {}},
-}};
-
 }  // namespace
 
-std::span<const ManagerStep> GameManager::StartOrder() {
-    return kStartOrder;
+const ManagerStartOrder& GameManager::StartOrder() {
+    static const ManagerStartOrder kNone;
+    return instance_ != nullptr && instance_->_managerStartOrder != nullptr
+               ? *instance_->_managerStartOrder
+               : kNone;
 }
 
 std::string GameManager::GgDeveloperLink() {
@@ -150,14 +126,21 @@ Engine::Routine GameManager::IEStart() {
 }
 
 Engine::Task<void> GameManager::LoadResources() {
-    static const std::array<ManagerStep, 1> kResources = {{{"InventoryResourcesManager", {}}}};
-    Engine::TaskCompletionSource<void> done;
-    if (RunManagerSteps("LoadResources", kResources)) {
-        done.SetResult();
-    } else {
-        done.SetException(std::make_exception_ptr(
-            std::runtime_error("the item descriptions could not be loaded")));
+    auto taskProgress = Threading::TaskProgress::CreateTaskProgress();
+    if (const auto& load = StartOrder().loadResources) {
+        return load(taskProgress);
     }
+    if (!IsManagerNotYetBuilt("InventoryResourcesManager")) {
+        Engine::Debug::LogError("LoadResources: no way to reach InventoryResourcesManager");
+        Engine::TaskCompletionSource<void> failed;
+        failed.SetException(std::make_exception_ptr(
+            std::runtime_error("the item descriptions could not be loaded")));
+        return failed.task();
+    }
+    Engine::Debug::LogWarning(
+        "LoadResources: InventoryResourcesManager is not built yet; its step is skipped");
+    Engine::TaskCompletionSource<void> done;
+    done.SetResult();
     return done.task();
 }
 
@@ -167,7 +150,7 @@ void GameManager::UnloadResources() {
 
 void GameManager::LoadManager() {
     DisableGC();
-    if (!RunManagerSteps("LoadManager", StartOrder())) {
+    if (!RunManagerSteps("LoadManager", StartOrder().loadManager)) {
         return;
     }
     // The low-memory notice needs no answer from the game; the handler stays registered while
@@ -178,9 +161,8 @@ void GameManager::LoadManager() {
 }
 
 void GameManager::LoadGameplay() {
-    auto* gameplay = GameCore::Gameplay::GameplayManager::Instance();
-    if (gameplay != nullptr && !gameplay->IsInitializing() && !gameplay->IsInitialized()) {
-        (void)gameplay->LateStart();
+    if (const auto& start = StartOrder().loadGameplay) {
+        start();
     }
     EnableGC();
 }
@@ -251,11 +233,9 @@ void GameManager::SaveGameData() {
     if (!_isInitialized || _isQuitting) {
         return;
     }
-    if (GameSetting::GameSettingDataManager::IsInitialized()) {
-        GameSetting::GameSettingDataManager::Instance()->SaveData();
+    for (const SaveStep& step : StartOrder().saveGameData) {
+        step.save();
     }
-    GameCore::GameCoreDataManager::SaveData_Handle();
-    // The remote record is written here once its data manager exists.
 }
 
 void GameManager::QuitGame() {

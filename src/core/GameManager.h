@@ -1,11 +1,10 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "core/Abstract/ManagerBase.h"
-#include "core/ManagerSteps.h"
-#include "persistence/SafeValue/SafeBool.h"
+#include "core/ManagerStartOrder.h"
+#include "core/Utilities/SafeValue/SafeBool.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -53,8 +52,9 @@ class GameManager : public Engine::Component {
     static bool IsPlatform_Android() { return false; }
     static bool IsPlatform_OS() { return false; }
 
-    // The managers LoadManager starts, in order, after collection is switched off.
-    static std::span<const ManagerStep> StartOrder();
+    // The start order handed to the registered game manager by the scene (every row empty
+    // when there is none).
+    static const ManagerStartOrder& StartOrder();
 
     // Starts every manager of the start order; public for the loader's start-load event.
     void LoadManager();
@@ -83,6 +83,8 @@ class GameManager : public Engine::Component {
     SafeBool _isEnable_Debug = true;
     SafeBool _isTestMode = false;
     SafeBool _isRecordMode = false;
+    // Every start sequence of the game's managers, named in the scene wiring.
+    const ManagerStartOrder* _managerStartOrder = nullptr;
 
   protected:
     void Awake() override;

@@ -11,14 +11,8 @@ namespace {
 // list is empty and this file goes.
 constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
-    "GameRemoteDataManager",
-    "GameRemoteManager",
-    "CloudServicesManager",
     "IAPManager",
     "AdsManager",
-    "NotificationManager",
-    "SocialLoginManager",
-    "AuthenticateManager",
     "InventoryResourcesManager",
     // Started by GameCoreManager.
     "ProfileManager",

@@ -9,7 +9,8 @@
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
-#include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameCore/LiveRecord.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "persistence/GameSetting/Graphic/GraphicSettingManager.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/Debug.h"
@@ -21,6 +22,7 @@
 #include "presentation/Audio/Audio3DManager.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Analytics/AnalyticsEvents.h"
+#include "services/GameRemote/GameRemoteManager.h"
 
 namespace MyManager::GameCore::Gameplay {
 namespace {
@@ -68,10 +70,13 @@ void GameplayManager::Awake() {
     if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
         _isInitializing = false;
         _isInitialized = false;
+        GameTimeManager::SetLevelPlayingQuery(
+            [] { return instance_ != nullptr && instance_->IsPlaying(); });
     }
 }
 
 void GameplayManager::OnDestroy() {
+    LiveRecord<Gameplay::GameplayData>::Release(this);
     if (instance_ == this) {
         instance_ = nullptr;
     }
@@ -111,11 +116,8 @@ Engine::Task<void> GameplayManager::LateStart() {
 Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> done) {
     Engine::Debug::Log("GameplayManager Manager");
     _isInitializing = true;
-    static const std::array<ManagerStep, 2> kEconomy = {{
-        {"SkinManager", {}},
-        {"SpinRewardManager", {}},
-    }};
-    if (!RunManagerSteps("GameplayManager", kEconomy)) {
+    const ManagerStartOrder& order = GameManager::StartOrder();
+    if (!RunManagerSteps("GameplayManager", order.gameplayEconomy)) {
         _isInitializing = false;
         done.SetException(std::make_exception_ptr(std::runtime_error("gameplay start stopped")));
         co_return;
@@ -124,7 +126,7 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
     Engine::Debug::Log("GameplayManager Data");
     StartData();
     for (size_t i = 0; i < _gameplayControllerAbstracts.size(); ++i) {
-        if (Controller* controller = _gameplayControllerAbstracts[i]) {
+        if (Controller* controller = _gameplayControllerAbstracts[i].Get()) {
             controller->LateStart(static_cast<int>(i));
         }
     }
@@ -136,15 +138,9 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
     _createLevel_TaskProgress->ResetProgress();
 
     Engine::Debug::Log("GameplayManager Element");
-    static const std::array<ManagerStep, 2> kElements = {{
-        {"AudioManager",
-         [] { return static_cast<MyManager::Abstract::ManagerBase*>(AudioManager::Instance()); }},
-        {"EffectManager", {}},
-    }};
-    static const std::array<ManagerStep, 1> kInterface = {{{"UIManager", {}}}};
-    const bool elementsStarted = RunManagerSteps("GameplayManager", kElements);
+    const bool elementsStarted = RunManagerSteps("GameplayManager", order.gameplayElements);
     Engine::Debug::Log("GameplayManager UI");
-    if (!elementsStarted || !RunManagerSteps("GameplayManager", kInterface)) {
+    if (!elementsStarted || !RunManagerSteps("GameplayManager", order.gameplayInterface)) {
         _isInitializing = false;
         done.SetException(std::make_exception_ptr(std::runtime_error("gameplay start stopped")));
         co_return;
@@ -177,6 +173,7 @@ void GameplayManager::StartData() {
         core->_gameplayData = _gameplayData;
         ResetData();
     }
+    LiveRecord<Gameplay::GameplayData>::Set(_gameplayData, this);
     CheckData();
     if (_gameplayData->_version < _version) {
         _gameplayData->_version = _version;
@@ -214,7 +211,7 @@ GameplayManager::Controller* GameplayManager::GetGameplayControllerAbstract(
     if (position < 0 || position >= static_cast<int>(_gameplayControllerAbstracts.size())) {
         return nullptr;
     }
-    return _gameplayControllerAbstracts[static_cast<size_t>(position)];
+    return _gameplayControllerAbstracts[static_cast<size_t>(position)].Get();
 }
 
 bool GameplayManager::IsAvaliableMode(Gameplay::GameplayType type) const {
@@ -504,8 +501,13 @@ void GameplayManager::SetupWinPanel() {
 }
 
 bool GameplayManager::CanShowRatePopup(int levelIndex) {
-    NotBuiltYet("GameRemoteManager", "CanShowRatePopup(" + std::to_string(levelIndex) + ")");
-    return false;
+    const auto* remote = GameRemote::GameRemoteManager::Instance();
+    const Controller* controller = GetGameplayController_Normal();
+    if (remote == nullptr || controller == nullptr) {
+        return false;
+    }
+    const auto mode = controller->GameplayModeData();
+    return remote->CanShowRatePopup(levelIndex, mode != nullptr && !mode->IsCompletedAllLevel());
 }
 
 void GameplayManager::OpenRatePopupThenWinPanel() {

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/Threading/TaskProgress.h"
-#include "gameplay/GameplayData.h"
 #include "gameplay/GameplayType.h"
+#include "persistence/GameCore/Gameplay/GameplayData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Task.h"
 #include "presentation/Audio/AudioAsset.h"
@@ -80,7 +81,7 @@ class GameplayManager : public Engine::Component {
     bool IsMemoryOverload() const { return _isLoading && _isUnloading; }
     Gameplay::GameplayType GameplayType() const { return _gameplayType; }
     void SetGameplayType(Gameplay::GameplayType value) { _gameplayType = value; }
-    Controller* GameplayControllerAbstract() const { return _gameplayControllerAbstract; }
+    Controller* GameplayControllerAbstract() const { return _gameplayControllerAbstract.Get(); }
     int LevelIndex() const { return _levelIndex; }
     const std::shared_ptr<Threading::TaskProgress>& CreateLevel_TaskProgress() const {
         return _createLevel_TaskProgress;
@@ -90,7 +91,8 @@ class GameplayManager : public Engine::Component {
     // position may be empty.
     int _version = 1;
     bool _isEnable_FocusPause = true;
-    std::vector<Controller*> _gameplayControllerAbstracts;
+    // The mode controllers, by GameplayType position.
+    std::vector<Engine::Ref<Controller>> _gameplayControllerAbstracts;
     Gameplay::GameplayType _gameplayType = Gameplay::GameplayType::Lotrix;
     // The background music ("Background" ... "Background 3").
     std::shared_ptr<const GameElement::Audio::AudioAsset> _bgm_audioAsset;
@@ -141,7 +143,7 @@ class GameplayManager : public Engine::Component {
     bool _isEnded = false;
     std::shared_ptr<Gameplay::GameplayData> _gameplayData;
     std::shared_ptr<Threading::TaskProgress> _createLevel_TaskProgress;
-    Controller* _gameplayControllerAbstract = nullptr;
+    Engine::Ref<Controller> _gameplayControllerAbstract;
     int _levelIndex = 0;
     Engine::Coroutine _ieEndGame;
 };

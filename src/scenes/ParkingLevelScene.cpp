@@ -9,6 +9,7 @@
 #include "modes/parking/LevelMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
@@ -64,6 +65,10 @@ Engine::UI::RectTransform* Rect(Engine::Component* widget) {
     return widget->GetComponent<Engine::UI::RectTransform>();
 }
 
+// The parking controller lives under the gameplay manager and outlives this scene; the scene
+// holds it only through a reference that reads null once it is gone.
+using ControllerRef = Engine::Ref<GameplayController_Lotrix>;
+
 // Clears the won level and opens the one after it, as the win panel's next button will.
 void OpenNextLevel(GameplayController_Lotrix* controller, Engine::UI::Text* title,
                    Engine::UI::Text* win, Engine::UI::Button* next) {
@@ -88,8 +93,12 @@ void OpenNextLevel(GameplayController_Lotrix* controller, Engine::UI::Text* titl
     controller->playScreenRefreshed.Raise();
 }
 
-void BuildControls(GameplayController_Lotrix* controller) {
+// The play screen's controls. Every handler is owned by a widget of this scene (the canvas or
+// the button it belongs to), so a reload of the scene ends them all with the widgets they
+// capture.
+void BuildControls(GameplayController_Lotrix* playing) {
     using namespace Engine::UI;
+    const ControllerRef controller = playing;
     Canvas* canvas = WidgetFactory::CreateCanvas("PlayCanvas", 10);
     Engine::Transform* root = canvas->transform();
 
@@ -111,37 +120,40 @@ void BuildControls(GameplayController_Lotrix* controller) {
 
     Button* undo = WidgetFactory::CreateButton(root, "UndoBt", "Undo", {360, 140}, "button_blue");
     Rect(undo)->Place({0.25f, 0.0f}, {0, 160}, {360, 140});
-    undo->onClick += [controller] {
-        if (auto* map = controller->LevelMap()) {
+    undo->Listen(undo->onClick, [controller] {
+        if (auto* map = controller ? controller->LevelMap() : nullptr) {
             map->Undo();
         }
-    };
+    });
     Button* hint = WidgetFactory::CreateButton(root, "HintBt", "Hint", {360, 140}, "button_orange");
     Rect(hint)->Place({0.75f, 0.0f}, {0, 160}, {360, 140});
-    hint->onClick += [controller] {
-        if (auto* map = controller->LevelMap()) {
+    hint->Listen(hint->onClick, [controller] {
+        if (auto* map = controller ? controller->LevelMap() : nullptr) {
             map->HintAuto();
         }
-    };
+    });
 
     // Until the win panel exists: after a win the player goes on to the next level from here.
     Button* next = WidgetFactory::CreateButton(root, "NextBt", "Next", {480, 150}, "button_green");
     Rect(next)->Place({0.5f, 0.0f}, {0, 335}, {480, 140});
     next->gameObject()->SetActive(false);
-    next->onClick +=
-        [controller, title, win, next] { OpenNextLevel(controller, title, win, next); };
+    next->Listen(next->onClick, [controller, title, win, next] {
+        if (controller) {
+            OpenNextLevel(controller.Get(), title, win, next);
+        }
+    });
 
-    const int32_t number = controller->LevelIndex() + 1;
+    const int32_t number = playing->LevelIndex() + 1;
     title->SetText("Level " + std::to_string(number));
-    controller->playScreenRefreshed += [controller, moves] {
-        if (auto* map = controller->LevelMap()) {
+    canvas->Listen(playing->playScreenRefreshed, [controller, moves] {
+        if (auto* map = controller ? controller->LevelMap() : nullptr) {
             moves->SetText("Move: " + std::to_string(map->MovementCount()) +
                            "   Best: " + std::to_string(map->BestMove()));
         }
-    };
-    controller->playScreenRefreshed.Raise();
-    controller->gameWon += [controller, win, next] {
-        const auto result = controller->EndGameResultAbstract();
+    });
+    playing->playScreenRefreshed.Raise();
+    canvas->Listen(playing->gameWon, [controller, win, next] {
+        const auto result = controller ? controller->EndGameResultAbstract() : nullptr;
         const auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance();
         if (result == nullptr) {
             return;
@@ -153,8 +165,8 @@ void BuildControls(GameplayController_Lotrix* controller) {
         const int coins = finance ? static_cast<int>(finance->CoinPerGame()) : 0;
         win->SetText("Level complete!  " + stars + "  +" + std::to_string(coins) + " coins");
         next->gameObject()->SetActive(controller->LevelIndex() + 1 < controller->TotalLevel());
-    };
-    controller->messageShown += [win](const std::string& text) { win->SetText(text); };
+    });
+    canvas->Listen(playing->messageShown, [win](const std::string& text) { win->SetText(text); });
 }
 
 // The level after the last one the player won, within the levels the game has.
@@ -188,6 +200,11 @@ class ParkingLevelOpener : public Engine::Component {
             return;
         }
         opened_ = true;
+        // A level of an earlier copy of this scene went with it; its end sequence and its
+        // records of play go too, so that they cannot run on into the level opened here.
+        if (manager->IsPlaying() || manager->IsEnding() || manager->IsEnded()) {
+            manager->ClearLevel(false);
+        }
         controller->_levelMapClone_Parent = levels;
         manager->SetGameplayType(GameplayType::Lotrix);
         manager->UpdateController();

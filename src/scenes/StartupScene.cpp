@@ -7,7 +7,9 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
+#include "services/GameRemote/GameRemoteManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
+#include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
@@ -22,7 +24,17 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/ParkingLevelScene.h"
+#include "services/Analytics/DeepTracking/DeepTrackingManager.h"
+#include "services/Analytics/GameAnalyticsManager.h"
+#include "services/Authenticate/AuthenticateManager.h"
+#include "services/Cloud/CloudServicesManager.h"
+#include "services/Networking/CheckInternetable.h"
+#include "services/Networking/CheckIpInfomation.h"
+#include "services/Networking/CheckRealTime.h"
+#include "services/Notification/NotificationManager.h"
+#include "services/Social/SocialLoginManager.h"
 
 namespace Scenes {
 
@@ -65,14 +77,15 @@ void BuildLoadingScreen(MyManager::GameLoader* loader) {
     percent->GetComponent<RectTransform>()->anchoredPosition = {0, -690};
 
     Engine::GameObject* screen = canvas->gameObject();
-    loader->OnDisplayChanged() += [loader, status, fill, percent, screen] {
+    // The screen's widgets listen while they exist; the loader may outlive them.
+    canvas->Listen(loader->OnDisplayChanged(), [loader, status, fill, percent, screen] {
         status->SetText(loader->LoadingStatus());
         fill->SetFillAmount(loader->LoadingProgress());
         percent->SetText(loader->LoadingProgressText());
         if (loader->LoadingProgress() >= 1.0f) {
             screen->SetActive(false);
         }
-    };
+    });
 }
 }  // namespace
 
@@ -97,11 +110,48 @@ void AddSaveDataManagers(Engine::GameObject* root) {
         ->AddComponent<GameSetting::GameSettingDataManager>();
     Engine::GameObject::Create("GameCoreDataManager", root->transform())
         ->AddComponent<GameCore::GameCoreDataManager>();
+    Engine::GameObject::Create("GameRemoteDataManager", root->transform())
+        ->AddComponent<GameRemote::GameRemoteDataManager>();
     Engine::GameObject* settings =
         Engine::GameObject::Create("GameSettingManager", root->transform());
     settings->AddComponent<GameSetting::GameSettingManager>();
     settings->AddComponent<GameSetting::Graphic::GraphicSettingManager>();
     settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
+}
+
+void AddServiceManagers(Engine::GameObject* root) {
+    using namespace MyManager;
+    Engine::GameObject::Create("GameRemoteManager", root->transform())
+        ->AddComponent<GameRemote::GameRemoteManager>();
+    Engine::GameObject::Create("GameAnalyticsManager", root->transform())
+        ->AddComponent<GameAnalytics::GameAnalyticsManager>();
+    Engine::GameObject::Create("DeepTrackingManager", root->transform())
+        ->AddComponent<GameAnalytics::DeepTracking::DeepTrackingManager>();
+    Engine::GameObject::Create("CloudServicesManager", root->transform())
+        ->AddComponent<Plugin::Cloud::CloudServicesManager>();
+    Engine::GameObject::Create("SocialLoginManager", root->transform())
+        ->AddComponent<Plugin::Social::SocialLoginManager>();
+    Engine::GameObject::Create("AuthenticateManager", root->transform())
+        ->AddComponent<Authenticate::AuthenticateManager>();
+    // Two reminders: a day and three days after the player last came back, never in the
+    // quiet hours.
+    auto* notifications = Engine::GameObject::Create("NotificationManager", root->transform())
+                              ->AddComponent<Plugin::Notification::NotificationManager>();
+    notifications->_notificationChannels.push_back({});
+    for (const auto& [delay, intent] : {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
+        Plugin::Notification::INotification reminder;
+        reminder._channel_Id = "Channel_Id";
+        reminder._title = "Lotrix";
+        reminder._use_CustomTimestamp = true;
+        reminder._custom_Timestamp_Str = delay;
+        reminder._intentData = intent;
+        notifications->_notifications.push_back(reminder);
+    }
+    // Connectivity, the network clock and the country look-up start themselves.
+    Engine::GameObject* networking = Engine::GameObject::Create("Networking", root->transform());
+    networking->AddComponent<Networking::CheckInternetable>();
+    networking->AddComponent<Networking::CheckRealTime>();
+    networking->AddComponent<Networking::CheckIpInfomation>();
 }
 
 void BuildStartupScene(const StartupSettings& settings) {
@@ -113,6 +163,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameManager->_isEnable_Debug = settings.isEnableDebug;
     gameManager->_isTestMode = settings.isTestMode;
     gameManager->_isRecordMode = settings.isRecordMode;
+    gameManager->_managerStartOrder = &GameStartOrder();
     root->AddComponent<Threading::ThreadingManager>();
 
     AddSaveDataManagers(root);
@@ -123,6 +174,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::Finance::FinanceManager>();
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
+    AddServiceManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();
@@ -145,16 +197,16 @@ void BuildStartupScene(const StartupSettings& settings) {
                               ? kParkingLevelSceneIndex
                               : kMainSceneIndex;
     loader->gameManagerObject = root;
-    loader->_onStartLoadEvent += [] {
+    loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->LoadManager();
         }
-    };
-    loader->_onEndLoadEvent += [] {
+    });
+    loader->Listen(loader->_onEndLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->LoadGameplay();
         }
-    };
+    });
     gameManager->_gameLoader = loader;
     BuildLoadingScreen(loader);
 

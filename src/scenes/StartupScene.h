@@ -32,6 +32,9 @@ void BuildStartupScene(const StartupSettings& settings);
 // The data managers and the settings managers, each on its own object under `root` (the game
 // manager's object, so that they survive the scene switch).
 void AddSaveDataManagers(Engine::GameObject* root);
+// The service managers (remote configuration, analytics, cloud, sign-in, connectivity, clock,
+// reminders...), each on its own object under `root`.
+void AddServiceManagers(Engine::GameObject* root);
 // The main scene the loading screen switches to.
 void BuildMainScene();
 

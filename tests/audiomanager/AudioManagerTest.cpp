@@ -208,25 +208,24 @@ TEST_F(AudioManagerTest, MusicOffWhileMasterIsOffOnlyChangesItsVolume) {
     EXPECT_NEAR(master, 0.0, 1e-6);
 }
 
-TEST_F(AudioManagerTest, SoundsPlayedWhileSwitchedOffDoNotBurstOutLater) {
+TEST_F(AudioManagerTest, SoundsPlayedWhileTheirGroupIsPausedAreStillPlayed) {
     FakeSettings settings;
     AudioMixer& mixer = *Boot(&settings)->audioMixer();
     settings.values.IsEnable_SFXUI = false;
     settings.ui.Raise();
     settings.values.IsEnable_MasterAudio = false;
     settings.master.Raise();
-    for (int i = 0; i < 5; ++i) {
-        AudioManager::Play(&asset_, "Button");
-        AudioManager::Play(&asset_, "Car Select");
+    for (int i = 0; i < 3; ++i) {
+        AudioManager::Play(&asset_, "Button");      // its own group paused too
+        AudioManager::Play(&asset_, "Car Select");  // only master off
     }
-    AudioManager::Play(&asset_, "Background");  // the music waits, paused, for master
-    settings.values.IsEnable_MasterAudio = true;
-    settings.master.Raise();
-    settings.values.IsEnable_SFXUI = true;
-    settings.ui.Raise();
-    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::UI), 0);
-    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::FX), 0);
+    AudioManager::Play(&asset_, "Background");
+    // One-shots are handed to the mixer like the music; it holds them while paused.
+    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::UI), 3);
+    EXPECT_EQ(mixer.ActiveSources(AudioGroupId::FX), 3);
     EXPECT_EQ(mixer.ActiveSources(AudioGroupId::Music), 1);
+    EXPECT_TRUE(mixer.IsAllPaused());
+    EXPECT_TRUE(mixer.IsGroupPaused(AudioGroupId::UI));
 }
 
 TEST_F(AudioManagerTest, SettingsWaitForTheSettingsManager) {

@@ -8,9 +8,9 @@
 
 #include "core/Threading/TaskProgress.h"
 #include "core/Utilities/ObjectsHelper.h"
+#include "core/Utilities/SafeValue/SafeInt.h"
 #include "core/Utilities/SerializedDictionary.h"
 #include "core/Utilities/StopWatch.h"
-#include "persistence/SafeValue/SafeInt.h"
 #include "platform/engine/Json.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/ManagerSteps.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/GameStartOrder.h"
 
 namespace {
 
@@ -35,11 +36,19 @@ std::vector<std::string> LoadManagerSteps(const std::vector<std::string>& lines)
 }
 
 TEST(StartOrderTable, EveryStepIsReachableOrListedAsNotBuiltAndNeverBoth) {
+    const MyManager::ManagerStartOrder& order = Scenes::GameStartOrder();
+    for (const auto* row : {&order.loadManager, &order.gameCore, &order.gameplayEconomy,
+                            &order.gameplayElements, &order.gameplayInterface}) {
+        for (const auto& step : *row) {
+            EXPECT_NE(static_cast<bool>(step.instance), MyManager::IsManagerNotYetBuilt(step.name))
+                << step.name;
+        }
+    }
+    EXPECT_NE(static_cast<bool>(order.loadResources),
+              MyManager::IsManagerNotYetBuilt("InventoryResourcesManager"));
     std::vector<std::string> names;
-    for (const auto& step : GameManager::StartOrder()) {
+    for (const auto& step : order.loadManager) {
         names.emplace_back(step.name);
-        EXPECT_NE(static_cast<bool>(step.instance), MyManager::IsManagerNotYetBuilt(step.name))
-            << step.name;
     }
     EXPECT_THAT(names, ElementsAreArray(kStartOrderNames));
 }
@@ -71,8 +80,11 @@ TEST_F(GameFixture, DebugSwitchOffSilencesTheDiagnostics) {
 TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     // A scene with the game manager and the managers before the core manager, but without it.
     auto* root = Engine::GameObject::Create("GameManager");
-    root->AddComponent<GameManager>()->_usedGameLoader = false;
+    auto* game = root->AddComponent<GameManager>();
+    game->_usedGameLoader = false;
+    game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
+    Scenes::AddServiceManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_FALSE(GameManager::IsEnable_Focus());
@@ -86,8 +98,11 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
 
 TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOneFrameLater) {
     auto* root = Engine::GameObject::Create("GameManager");
-    root->AddComponent<GameManager>()->_usedGameLoader = false;
+    auto* game = root->AddComponent<GameManager>();
+    game->_usedGameLoader = false;
+    game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
+    Scenes::AddServiceManagers(root);
     Engine::GameObject::Create("Core", root->transform())
         ->AddComponent<MyManager::GameCore::GameCoreManager>();
     Step();  // Start: the routine waits one frame

@@ -7,12 +7,13 @@
 #include "core/GameFixture.h"
 #include "core/GameManager.h"
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/LiveSaveRecords.h"
 #include "persistence/GameCore/GameCoreData.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "persistence/SaveFileCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SafeFile.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
 
 namespace {
@@ -63,8 +64,10 @@ class Finance : public CoreTest::GameFixture {
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         auto* game = root->AddComponent<GameManager>();
         game->_usedGameLoader = false;
+        game->_managerStartOrder = &Scenes::GameStartOrder();
         game->_isTestMode = testMode;
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         finance_ = Engine::GameObject::Create("FinanceManager", core->transform())

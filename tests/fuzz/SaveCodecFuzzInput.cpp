@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "persistence/SafeValue/SafeBool.h"
-#include "persistence/SafeValue/SafeFloat.h"
-#include "persistence/SafeValue/SafeInt.h"
-#include "persistence/SafeValue/SafeValueKey.h"
+#include "core/Utilities/SafeValue/SafeBool.h"
+#include "core/Utilities/SafeValue/SafeFloat.h"
+#include "core/Utilities/SafeValue/SafeInt.h"
+#include "core/Utilities/SafeValue/SafeValueKey.h"
 #include "persistence/SaveFileCodec.h"
 #include "persistence/SaveFileEnvelope.h"
 #include "platform/engine/Json.h"

@@ -8,10 +8,10 @@ set(LOTRIX_FUZZED_SOURCES
     "${CMAKE_SOURCE_DIR}/src/persistence/SaveFileCodec.cpp"
     "${CMAKE_SOURCE_DIR}/src/persistence/Cipher/Base64.cpp"
     "${CMAKE_SOURCE_DIR}/src/persistence/Cipher/DeflateCompression.cpp"
-    "${CMAKE_SOURCE_DIR}/src/persistence/SafeValue/SafeValueKey.cpp"
-    "${CMAKE_SOURCE_DIR}/src/persistence/SafeValue/SafeInt.cpp"
-    "${CMAKE_SOURCE_DIR}/src/persistence/SafeValue/SafeFloat.cpp"
-    "${CMAKE_SOURCE_DIR}/src/persistence/SafeValue/SafeBool.cpp")
+    "${CMAKE_SOURCE_DIR}/src/core/Utilities/SafeValue/SafeValueKey.cpp"
+    "${CMAKE_SOURCE_DIR}/src/core/Utilities/SafeValue/SafeInt.cpp"
+    "${CMAKE_SOURCE_DIR}/src/core/Utilities/SafeValue/SafeFloat.cpp"
+    "${CMAKE_SOURCE_DIR}/src/core/Utilities/SafeValue/SafeBool.cpp")
 
 if(TARGET test_fuzz)
     target_sources(test_fuzz PRIVATE ${LOTRIX_FUZZED_SOURCES})

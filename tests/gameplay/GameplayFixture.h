@@ -17,8 +17,8 @@
 #include "gameplay/Abstract/GameplayLevelBuilder.h"
 #include "gameplay/Abstract/GameplayLevelMapAbstract.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/LiveSaveRecords.h"
 #include "persistence/GameCore/GameCoreData.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "persistence/SaveFileCodec.h"
 #include "platform/audio/AudioClip.h"
@@ -30,6 +30,7 @@
 #include "platform/engine/SafeFile.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
 
 namespace GameplayTest {
@@ -172,8 +173,10 @@ class GameplayFixture : public CoreTest::GameFixture {
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
         auto* game = root->AddComponent<GameManager>();
         game->_usedGameLoader = false;
+        game->_managerStartOrder = &Scenes::GameStartOrder();
         game->_isTestMode = testMode;
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                           ->AddComponent<AudioManager>();
         audio->_openAudioDevice = false;

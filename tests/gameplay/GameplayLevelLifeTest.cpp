@@ -216,6 +216,23 @@ TEST_F(GameplayLevelLife, WinAndLossCountOnlyWhilePlayingAndOncePerLevel) {
     EXPECT_EQ(FinanceManager::Instance()->_bonusIndex, 1);
 }
 
+TEST_F(GameplayLevelLife, AnEndWhileTheEndSequenceRunsIsIgnored) {
+    StartGame();
+    CreateAndStart(0);
+    Controller()->WinGame();
+    const int64_t won = Engine::Time::frameCount();
+    EXPECT_EQ(FinanceManager::Instance()->_bonusIndex, 0);
+    StepFrames(10);
+    // Straight to the manager, past the controller's own guard: nothing moves again, and the
+    // running sequence keeps its timing (no restart with the new delay).
+    gameplay_->EndGame(0.0f);
+    EXPECT_EQ(FinanceManager::Instance()->_bonusIndex, 0);
+    EXPECT_EQ(FlagsOf(gameplay_), kEnding);
+    StepFrames(39);
+    EXPECT_EQ(FlagsOf(gameplay_), kEnded);
+    EXPECT_EQ(FrameOf("UIWingamePanel.Setup"), won + 49);
+}
+
 TEST_F(GameplayLevelLife, ClearingUnloadsTheLevelResetsCoinsAndStopsAPendingEndSequence) {
     StartGame();
     CreateAndStart(0);

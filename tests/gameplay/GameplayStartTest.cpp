@@ -78,11 +78,11 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
     for (const auto* name : {"SkinManager", "SpinRewardManager", "EffectManager", "UIManager",
-                             "VirtualCameraManager", "UIEffectConfetti", "GameRemoteManager"}) {
+                             "VirtualCameraManager", "UIEffectConfetti"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager"}) {
+                             "GraphicSettingManager", "GameRemoteManager"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }

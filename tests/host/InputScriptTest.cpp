@@ -1,5 +1,10 @@
 // Timed input scripts: what a line means, which lines are refused, and when events fire.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/host/InputScript.h"
 #include "platform/host/InputScriptPlayer.h"
@@ -50,6 +55,7 @@ TEST(InputScriptTest, MalformedLinesAreErrorsThatNameTheLine) {
         "at 1 screenshot",         // missing file
         "at 1 swipe 1 2 3 4",      // unknown action
         "at 1 tap 1e400 2",        // not a finite number
+        "at 1 key NoSuchKey",      // a key no keyboard has: it would press nothing
     };
     for (const char* bad : cases) {
         std::string error;
@@ -57,6 +63,34 @@ TEST(InputScriptTest, MalformedLinesAreErrorsThatNameTheLine) {
         EXPECT_FALSE(InputScript::Parse(text, error)) << bad;
         EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
     }
+}
+
+TEST(InputScriptTest, KeysAreNamedAsTheWindowNamesThem) {
+    std::string error;
+    auto script = InputScript::Parse("at 0 key escape\nat 0 key z\nat 0 key left\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->events[0].argument, "Escape");
+    EXPECT_EQ(script->events[1].argument, "Z");
+    EXPECT_EQ(script->events[2].argument, "Left");
+}
+
+// A script is a regular file: a folder or a pipe given as one is an error, not an empty script
+// (a pipe would block the start).
+TEST(InputScriptTest, OnlyARegularFileLoadsAsAScript) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("lotrix-script-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "dir");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::ofstream(folder / "ok.input") << "at 0 tap 1 1\n";
+    for (const char* name : {"dir", "pipe", "absent"}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::Load(folder / name, error)) << name;
+        EXPECT_NE(error.find("cannot read the input file"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(InputScript::Load(folder / "ok.input", error)) << error;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InputScriptTest, PlayerPressesReleasesAndDragsFrameByFrame) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "modes/parking/ExitArrow.h"
 #include "parking/ParkingFixture.h"
 #include "platform/sdk/Haptics.h"
@@ -22,10 +25,14 @@ LevelFile::Level Unsolvable() {
 
 class Hints : public ParkingFixture {
   public:
-    // Waits (frames, with a watchdog) until the background solve is in.
+    // Steps frames until the background solve is in, for at most ten seconds of real time:
+    // the solve runs on its own thread, so how many frames it takes depends on how fast the
+    // frames are.
     void WaitForSolve(LevelMap* map) {
-        for (int i = 0; i < 600 && map->IsHinting(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (map->IsHinting() && std::chrono::steady_clock::now() < deadline) {
             Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ASSERT_FALSE(map->IsHinting()) << "the solve never came back";
     }
@@ -85,6 +92,23 @@ TEST_F(Hints, GuidedHintLetsOnlyTheHintedCarMoveAndCountsOnlyTheHintedCell) {
     const auto next = DiffSolutionStep(map->Map(), map->GetMapSolution()->Moves[2]);
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(map->HintCar(), next->newCar);
+}
+
+TEST_F(Hints, GuidedHintFollowedToTheWinCountsTheHintedSlidesButNotTheDriveOut) {
+    LevelMap* map = Play(BoardB());
+    map->Hint();
+    WaitForSolve(map);
+    ASSERT_TRUE(map->IsHint());
+    const int slides = map->GetMapSolution()->MoveCount;
+    for (int step = 0; step < slides && !map->DoWin(); ++step) {
+        DragTo(map->HintIndex(), map->HintCar().SlidingCoordinate());
+    }
+    ASSERT_TRUE(map->DoWin());
+    Step(120);
+    EXPECT_TRUE(Ended());
+    // The last hinted slide is the player's car into the open exit: it drives out, which is
+    // not the hinted cell, so it is not counted.
+    EXPECT_EQ(map->MovementCount(), slides - 1);
 }
 
 TEST_F(Hints, GuidedHintOnABoardWithNoWayOutTellsThePlayerAndStaysOff) {

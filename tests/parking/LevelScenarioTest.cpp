@@ -10,15 +10,16 @@
 #include <sstream>
 
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/GameplayLevelData.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/GameplayModeData.h"
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
 #include "modes/parking/LotrixScoring.h"
+#include "parking/LevelScenario.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -37,117 +38,14 @@
 namespace ParkingTest {
 namespace {
 
-using namespace Gameplays::Lotrix;
-
-class LevelScenario : public ::testing::Test {
-  protected:
-    ~LevelScenario() override {
-        runtime.reset();
-        Engine::Input::Reset();
-        Engine::GestureRecognizer::Main().Cancel();
-    }
-
-    // Boots the game as "lotrix --headless --level N" would.
-    void Boot(int levelNumber) {
-        Engine::Input::Reset();
-        // A fresh data folder, read at start as the game reads it.
-        runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
-        // The host's input step: the frame's pointer changes, and the touch recogniser fed.
-        runtime->SetInputHook([] {
-            Engine::Input::BeginFrame();
-            Engine::GestureRecognizer::Main().Feed(Engine::Input::pointerEvents());
-        });
-        Scenes::StartupSettings settings;
-        settings.parkingLevel = levelNumber;
-        Scenes::RegisterScenes(settings);
-        Engine::SceneManager::LoadScene(Scenes::FirstSceneIndex(settings));
-        // Start-up, the loading screen, then the level (watchdog: 20 s of frames).
-        for (int frame = 0; frame < 1200; ++frame) {
-            Step();
-            controller = GameplayController_Lotrix::Instance();
-            if (controller != nullptr && controller->LevelMap() != nullptr &&
-                GameplayController_Lotrix::IsPlaying()) {
-                break;
-            }
-        }
-        ASSERT_NE(controller, nullptr);
-        map = controller->LevelMap();
-        ASSERT_NE(map, nullptr);
-        ASSERT_TRUE(GameplayController_Lotrix::IsPlaying());
-        Step(5);
-    }
-    static MyManager::GameCore::Gameplay::GameplayManager* Gameplay() {
-        return MyManager::GameCore::Gameplay::GameplayManager::Instance();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            runtime->Step(1.0f / 60.0f);
-        }
-    }
-    // Where the middle of a car shows on the screen (reference units).
-    Engine::Vector2 ScreenOf(int index, int cellsAlong = 0) const {
-        const Car car = map->CarControllers()[static_cast<std::size_t>(index)]->Car();
-        const Engine::Vector2 cell = map->CellDistance();
-        const float middle =
-            static_cast<float>(car.length - 1) * 0.5f + static_cast<float>(cellsAlong);
-        Engine::Vector3 local = map->GetCarPosition(car);
-        if (car.IsHorizontal()) {
-            local.x += cell.x * middle;
-        } else {
-            local.y -= cell.y * middle;
-        }
-        const Engine::Vector3 world = map->transform()->TransformPoint(local);
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-    // A finger on the car, moved `cells` along its axis (right or down) slowly, then lifted.
-    void DragCar(int index, int cells) {
-        const Engine::Vector2 from = ScreenOf(index);
-        const Engine::Vector2 to = ScreenOf(index, cells);
-        const int frames = 30 + 15 * std::abs(cells);
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, from);
-        Step();
-        for (int i = 1; i <= frames; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(frames);
-            Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Move, from + (to - from) * t);
-            Step();
-        }
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, to);
-        Step(40);
-    }
-    void Slide(int index, int toCell) {
-        const Car car = map->CarControllers()[static_cast<std::size_t>(index)]->Car();
-        DragCar(index, toCell - car.SlidingCoordinate());
-    }
-    void Screenshot(const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::path(LOTRIX_BUILD_DIR) / "parking";
-        std::filesystem::create_directories(folder);
-        Engine::FrameCapture::WritePng(folder / name, 540, 960);
-    }
-    // Plays the stored solution from step `from` on, one slide at a time.
-    void PlayStoredSolution(std::size_t from = 1) {
-        const MapSolution& solution = *map->PreMapSolution();
-        for (std::size_t k = from; k < solution.Moves.size() && !map->DoWin(); ++k) {
-            auto step = DiffSolutionStep(map->Map(), solution.Moves[k]);
-            ASSERT_TRUE(step.has_value());
-            Slide(step->carIndex, step->newCar.SlidingCoordinate());
-        }
-        Step(120);
-    }
-
-    EngineTest::TempFolder folder;
-    std::optional<Engine::Runtime> runtime;
-    GameplayController_Lotrix* controller = nullptr;
-    LevelMap* map = nullptr;
-};
-
 TEST_F(LevelScenario, LevelOneWonThroughTheStoredSolutionPaysThreeStarsAndSavesThePackKeys) {
     Boot(1);
     Screenshot("level1_start.png");
     ASSERT_TRUE(map->IsTutLevel());
-    // The player's row is clear from the start: the arrow shows it, though the exit only
-    // opens with the first move.
-    EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(), "Active");
+    // The player's row is clear from the start, but the exit is tested only after a move: the
+    // arrow stays dark and the exit closed until then.
+    EXPECT_EQ(map->ArrowTrans()->gameObject()->GetComponent<ExitArrow>()->LastTrigger(),
+              "Deactive");
     EXPECT_FALSE(map->CanWin());
     // Every car wears a body of its length; the player's car its own.
     EXPECT_EQ(map->CarControllers()[0]->BodySprite(), "player_car");

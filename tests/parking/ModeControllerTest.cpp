@@ -4,6 +4,8 @@
 
 #include "modes/parking/LotrixScoring.h"
 #include "parking/ParkingFixture.h"
+#include "presentation/Audio/AudioManager.h"
+#include "scenes/ParkingLevelScene.h"
 
 namespace ParkingTest {
 namespace {
@@ -79,6 +81,19 @@ TEST_F(ModeController, APerfectReplayPaysOnlyWhenTheLevelWasNeverPerfected) {
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), 12);
         gameplay->ClearLevel(false);
     }
+}
+
+TEST_F(ModeController, TheModesSoundsAreTheBasesSoCrossFadesPlayThem) {
+    auto sounds = std::make_shared<MyManager::GameElement::Audio::AudioAsset>();
+    const auto clip = std::make_shared<Engine::Audio::AudioClip>("Car Start", 48000,
+                                                                 std::vector<float>(4800, 0.0f));
+    sounds->Add("Car Start", {clip, Engine::Audio::AudioGroupId::FX, 1.0, 1.0, true});
+    auto* parking = Scenes::AddParkingController(controller->transform()->parent(), sounds);
+    const auto* base = static_cast<const GameplayController_Lotrix::Base*>(parking);
+    EXPECT_EQ(base->AudioAsset(), sounds);
+    base->CrossAudio_("Car Start");
+    auto* mixer = MyManager::GameElement::Audio::AudioManager::Instance()->audioMixer();
+    EXPECT_TRUE(mixer->IsClipPlaying(*clip));
 }
 
 TEST_F(ModeController, AMissingLevelFileBuildsNothing) {

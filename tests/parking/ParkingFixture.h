@@ -10,11 +10,11 @@
 #include "core/GameManager.h"
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/LiveSaveRecords.h"
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +26,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "rules/parking/ParkingSolver.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
 
 namespace ParkingTest {
@@ -66,8 +67,11 @@ class ParkingFixture : public ::testing::Test {
         MyManager::GameCore::LiveSaveRecords::Reset();
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
-        root->AddComponent<MyManager::GameManager>()->_usedGameLoader = false;
+        auto* game = root->AddComponent<MyManager::GameManager>();
+        game->_usedGameLoader = false;
+        game->_managerStartOrder = &Scenes::GameStartOrder();
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/SafeValue/SafeInt.h"
-#include "persistence/SafeValue/SafeValueKey.h"
+#include "core/Utilities/SafeValue/SafeInt.h"
+#include "core/Utilities/SafeValue/SafeValueKey.h"
 #include "platform/engine/Json.h"
 
 namespace {

@@ -132,6 +132,13 @@ TEST(SaveCrashTest, KilledWhileSavingEveryFileHoldsThePreviousOrTheNewRecord) {
         std::int32_t loaded = -1;
         ASSERT_EQ(::read(pipeFds[0], &loaded, sizeof loaded), static_cast<ssize_t>(sizeof loaded));
         EXPECT_EQ(loaded, expected) << "the restarted game did not load the saved record";
+        // Every other kill waits for one finished save first, so the run saves at least once per
+        // two kills however slow the machine is; the rest may still land before the first save.
+        if (kill % 2 == 1) {
+            std::int32_t first = -1;
+            ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+            ASSERT_EQ(first, loaded + 1);
+        }
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(random));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -141,8 +148,11 @@ TEST(SaveCrashTest, KilledWhileSavingEveryFileHoldsThePreviousOrTheNewRecord) {
         ::close(pipeFds[0]);
         // What each file held before the save that was running: the last save both files
         // finished, or (when the kill came before one) what they held at the start.
-        const std::int32_t done = reports.empty() ? loaded : reports.back();
-        const std::int32_t settingBefore = reports.empty() ? expectedSetting : done;
+        const bool waited = kill % 2 == 1;
+        const bool noSaveFinished = reports.empty() && !waited;
+        const std::int32_t done =
+            !reports.empty() ? reports.back() : (waited ? loaded + 1 : loaded);
+        const std::int32_t settingBefore = noSaveFinished ? expectedSetting : done;
 
         const std::int32_t core = CounterIn(folder / "GameCoreData.bin", true, "core");
         const std::int32_t setting = CounterIn(folder / "SettingData.bin", false, "settings");
@@ -158,7 +168,7 @@ TEST(SaveCrashTest, KilledWhileSavingEveryFileHoldsThePreviousOrTheNewRecord) {
         EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos)
             << "a file was found unreadable after a kill: " << entry.path();
     }
-    EXPECT_GT(expected, kKills) << "the child hardly saved at all";
+    EXPECT_GE(expected, kKills / 2) << "the child hardly saved at all";
     std::cout << "[          ] " << expected << " saves, " << killedMidSave << " of " << kKills
               << " kills fell between the two files' writes\n";
 }

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "core/CrashLog.h"
 #include "core/GameFixture.h"
 #include "core/GameManager.h"
+#include "core/PlayerNotice.h"
 #include "persistence/Cipher/Base64.h"
 #include "persistence/Cipher/DeflateCompression.h"
 #include "persistence/GameCore/GameCoreData.h"
@@ -229,6 +233,97 @@ TEST_F(DataManagerTest, ASettingsFileOfTheWrongShapeIsKeptAsideAndReplacedWithDe
     EXPECT_NE(crashLog.find("SettingData.bin is unreadable"), std::string::npos);
     EXPECT_NE(crashLog.find("_game_ActiveTime_Count"), std::string::npos);
     EXPECT_EQ(std::count(crashLog.begin(), crashLog.end(), '\n'), 2);
+}
+
+// A save that is there but cannot be read is not a damaged one: it stays exactly as it is, the
+// game plays on a fresh record held in memory, the player is told, and no save point writes
+// over the file until it is gone. Nor may the read block the start or run without end.
+TEST_F(DataManagerTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    const std::string saved = SaveFileCodec::Write(R"({"_financeData":{"_coin":1234}})",
+                                                   SaveFileCodec::Payload::CompressedText);
+    struct Case {
+        std::string name;
+        std::string file;
+        std::function<void(const fs::path&)> make;
+    };
+    std::vector<Case> cases = {
+        {"a folder in its place", "GameCoreData.bin",
+         [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+        {"a pipe in its place", "SettingData.bin",
+         [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to an endless device", "GameCoreData.bin",
+         [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"larger than any save", "GameCoreData.bin",
+         [](const fs::path& at) {
+             std::ofstream(at) << "x";
+             fs::resize_file(at, MyManager::GameCore::SaveDataFile::kMaxFileBytes + 1);
+         }},
+    };
+    if (::geteuid() != 0) {  // root reads any file whatever its mode
+        cases.push_back({"permission denied", "GameCoreData.bin", [&](const fs::path& at) {
+                             std::ofstream(at, std::ios::binary) << saved;
+                             ::chmod(at.c_str(), 0);
+                         }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            fs::remove_all(entry.path());
+        }
+        const fs::path file = folder_ / c.file;
+        c.make(file);
+        const fs::file_type type = fs::symlink_status(file).type();
+        runtime_.reset();
+        runtime_.emplace(Engine::RuntimeOptions{.dataFolder = folder_});
+        MyManager::PlayerNotice::TakePending();
+        const bool core = c.file == "GameCoreData.bin";
+        GameSettingDataManager* settings = core ? nullptr : StartSettings();
+        if (core) {
+            StartCore();
+            ASSERT_NE(GameCoreData::Instance(), nullptr);
+            EXPECT_EQ(Engine::Json::ToText(*GameCoreData::Instance()),
+                      Engine::Json::ToText(GameCoreData{}));
+        } else {
+            EXPECT_EQ(GameSettingData::Game_ActiveTime_Count(), 0);
+            EXPECT_EQ(GameSettingData::Rate_Value(), -1.0f);
+        }
+        EXPECT_THAT(MyManager::PlayerNotice::TakePending(),
+                    ElementsAre(::testing::HasSubstr(core ? "Your progress could not be read"
+                                                          : "Your settings could not be read")));
+        // The save points of the run leave the file as it was.
+        if (core) {
+            GameCoreDataManager::SaveData_Handle();
+        } else {
+            EXPECT_FALSE(settings->SaveData());
+        }
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        EXPECT_TRUE(AsideCopies(folder_, c.file).empty());
+        if (c.name == "permission denied") {
+            ::chmod(file.c_str(), 0600);
+            EXPECT_EQ(Slurp(file), saved);
+        }
+        // Once the file is gone there is nothing left to lose, and saving resumes.
+        fs::remove_all(file);
+        if (core) {
+            GameCoreDataManager::SaveData_Handle();
+        } else {
+            EXPECT_TRUE(settings->SaveData());
+        }
+        EXPECT_THAT(KeysOf(Decoded(file, core)), ElementsAreArray(core ? kCoreKeys : kSettingKeys));
+    }
+}
+
+// A crash log that is no regular file (here a link to an endless device) is replaced by a
+// real one; reading it must not exhaust the memory and end the start.
+TEST_F(DataManagerTest, ACrashLogThatIsNoFileIsReplacedWhenADamagedSaveIsReported) {
+    fs::create_symlink("/dev/zero", MyManager::CrashLog::FilePath());
+    Put("GameCoreData.bin", "damaged");
+    StartCore();
+    EXPECT_TRUE(GameCoreDataManager::IsInitialized());
+    EXPECT_EQ(AsideCopies(folder_, "GameCoreData.bin").size(), 1u);
+    EXPECT_EQ(fs::symlink_status(MyManager::CrashLog::FilePath()).type(), fs::file_type::regular);
+    EXPECT_NE(Slurp(MyManager::CrashLog::FilePath()).find("GameCoreData.bin is unreadable"),
+              std::string::npos);
 }
 
 TEST_F(DataManagerTest, OnlyTheNewestUnreadableCopiesAreKept) {

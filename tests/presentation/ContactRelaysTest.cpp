@@ -46,11 +46,11 @@ TEST_F(ContactRelaysTest, SolidContactsReachBothCollisionRelaysWithTheOtherParty
             heard.push_back(what);
         };
     };
-    relay2d->_onCollisionEnter += record("enter2d");
-    relay2d->_onCollisionStay += record("stay2d");
-    relay2d->_onCollisionExit += record("exit2d");
-    relay->_onCollisionEnter += record("enter");
-    relay->_onCollisionExit += record("exit");
+    relay2d->Listen(relay2d->_onCollisionEnter, record("enter2d"));
+    relay2d->Listen(relay2d->_onCollisionStay, record("stay2d"));
+    relay2d->Listen(relay2d->_onCollisionExit, record("exit2d"));
+    relay->Listen(relay->_onCollisionEnter, record("enter"));
+    relay->Listen(relay->_onCollisionExit, record("exit"));
 
     Step();
     EXPECT_TRUE(heard.empty());
@@ -80,10 +80,10 @@ TEST_F(ContactRelaysTest, TriggersReachTheTriggerRelays) {
             heard.push_back(what);
         };
     };
-    relay2d->_onTriggerEnter += record("enter2d");
-    relay2d->_onTriggerExit += record("exit2d");
-    relay->_onTriggerEnter += record("enter");
-    relay->_onTriggerExit += record("exit");
+    relay2d->Listen(relay2d->_onTriggerEnter, record("enter2d"));
+    relay2d->Listen(relay2d->_onTriggerExit, record("exit2d"));
+    relay->Listen(relay->_onTriggerEnter, record("enter"));
+    relay->Listen(relay->_onTriggerExit, record("exit"));
 
     Step();
     car->transform()->SetPosition({0.5f, 0, 0});

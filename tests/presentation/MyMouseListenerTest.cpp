@@ -83,12 +83,13 @@ TEST_F(MyMouseListenerTest, PointerEventsTheInterfaceLeavesReachTheSixEvents) {
     auto* button = Engine::UI::WidgetFactory::CreateButton(
         Engine::GameObject::Find("Canvas")->transform(), "Hint_Bt", "Hint");
     int clicks = 0;
-    button->onClick += [&] { ++clicks; };
+    Engine::Subscription buttonHeard = button->onClick.Subscribe([&] { ++clicks; });
 
     std::vector<std::string> heard;
+    std::vector<Engine::Subscription> tokens;
     auto listen = [&](MyMouseListener::MouseEvent* event, const char* name) {
         ASSERT_NE(event, nullptr);
-        event->Add([&heard, name] { heard.push_back(name); });
+        tokens.push_back(event->Subscribe([&heard, name] { heard.push_back(name); }));
     };
     listen(listener->OnMouseDownEvent(), "down");
     listen(listener->OnMouseUpEvent(), "up");
@@ -156,7 +157,7 @@ TEST_F(MyMouseListenerTest, DestroyingTheListenerDropsItsEventsAndInstance) {
     auto* listener = Engine::GameObject::Create("MyMouseListener")->AddComponent<MyMouseListener>();
     std::shared_ptr<Engine::Event<>> down = listener->_onMouseDownEvent;
     int calls = 0;
-    down->Add([&] { ++calls; });
+    Engine::Subscription token = down->Subscribe([&] { ++calls; });
     Engine::Object::Destroy(listener->gameObject());
     runtime->Step(1.0f / 60.0f);
     EXPECT_EQ(MyMouseListener::Instance(), nullptr);

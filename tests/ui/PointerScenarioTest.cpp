@@ -72,13 +72,14 @@ TEST_F(PointerScenarioTest, ScriptedInputDrivesButtonsSliderScrollViewAndDrags) 
     locked->SetInteractable(false);
     int playClicks = 0;
     int lockedClicks = 0;
-    play->onClick += [&] { ++playClicks; };
-    locked->onClick += [&] { ++lockedClicks; };
+    Engine::Subscription playHeard = play->onClick.Subscribe([&] { ++playClicks; });
+    Engine::Subscription lockedHeard = locked->onClick.Subscribe([&] { ++lockedClicks; });
 
     Slider* slider = WidgetFactory::CreateSlider(root, "Volume_Slider", {800, 60});
     slider->GetComponent<RectTransform>()->anchoredPosition = {0, 340};
     std::vector<float> values;
-    slider->onValueChanged += [&](float v) { values.push_back(v); };
+    Engine::Subscription sliderHeard =
+        slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
 
     ScrollRect* scroll = WidgetFactory::CreateScrollView(root, "Levels_Scroll", {800, 700});
     scroll->GetComponent<RectTransform>()->anchoredPosition = {0, -250};
@@ -88,7 +89,7 @@ TEST_F(PointerScenarioTest, ScriptedInputDrivesButtonsSliderScrollViewAndDrags) 
             WidgetFactory::CreateButton(scroll->content->transform(), "Row" + std::to_string(i),
                                         "Level " + std::to_string(i + 1), {700, 120});
         row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 120;
-        row->onClick += [&rowClicks, i] { ++rowClicks[static_cast<size_t>(i)]; };
+        row->Listen(row->onClick, [&rowClicks, i] { ++rowClicks[static_cast<size_t>(i)]; });
     }
     LayoutRebuilder::RebuildAll();
     const Engine::Rect view = scroll->viewport->ScreenRect();

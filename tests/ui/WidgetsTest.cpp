@@ -29,7 +29,8 @@ TEST_F(WidgetsTest, SliderClampsRoundsAndMovesItsFillAndHandle) {
     slider->minValue = 0;
     slider->maxValue = 10;
     std::vector<float> heard;
-    slider->onValueChanged += [&](float v) { heard.push_back(v); };
+    Engine::Subscription sliderHeard =
+        slider->onValueChanged.Subscribe([&](float v) { heard.push_back(v); });
     struct Case {
         bool whole;
         float set;
@@ -76,7 +77,7 @@ TEST_F(WidgetsTest, DisabledButtonStaysSilent) {
     Button* button = WidgetFactory::CreateButton(Root(), "Play", "Play");
     int clicks = 0;
     std::vector<std::string> sounds;
-    button->onClick += [&] { ++clicks; };
+    Engine::Subscription buttonHeard = button->onClick.Subscribe([&] { ++clicks; });
     auto sound =
         Button::OnClickSound().Subscribe([&](const std::string& s) { sounds.push_back(s); });
     button->Press();
@@ -92,7 +93,8 @@ TEST_F(WidgetsTest, InputFieldEditsWholeCharactersAtTheCaret) {
     InputField* field = WidgetFactory::CreateInputField(Root(), "Name", "Your name");
     field->characterLimit = 6;
     std::vector<std::string> ended;
-    field->onEndEdit += [&](const std::string& s) { ended.push_back(s); };
+    Engine::Subscription fieldHeard =
+        field->onEndEdit.Subscribe([&](const std::string& s) { ended.push_back(s); });
     Step();
     field->Type("ignored");  // not focused yet
     EXPECT_EQ(field->text(), "");

@@ -1,6 +1,11 @@
 #include "Checker.h"
 
+#include <algorithm>
+#include <charconv>
+#include <exception>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "Generator.h"
 #include "LevelFile.h"
@@ -26,36 +31,80 @@ bool SameBoards(const MapSolution& a, const MapSolution& b) {
     return true;
 }
 
+// The level numbers of the "Level (N).json" files of a folder, 0-based and ascending; other
+// files are no levels. Nothing, with the fault in `error`, when the folder cannot be listed.
+std::optional<std::vector<int32_t>> LevelIndicesIn(const std::filesystem::path& folder,
+                                                   std::string& error) {
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder, ec);
+    if (ec) {
+        error = "cannot list " + folder.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    std::vector<int32_t> indices;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view kPrefix = "Level (";
+        if (!name.starts_with(kPrefix)) {
+            continue;
+        }
+        const char* first = name.data() + kPrefix.size();
+        int32_t number = 0;
+        const auto [end, fault] = std::from_chars(first, name.data() + name.size(), number);
+        // Only the names the game opens: "Level (7).json", not "Level (07).json".
+        if (fault == std::errc() && number >= 1 && name == LevelFile::LevelFileName(number - 1)) {
+            indices.push_back(number - 1);
+        }
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
     std::vector<std::string> faults;
-    std::vector<LevelFile::Level> levels;
-    for (int32_t index = 0;; ++index) {
-        const std::filesystem::path path = folder / LevelFile::LevelFileName(index);
-        if (!std::filesystem::exists(path)) {
-            break;
-        }
-        std::string error;
-        std::optional<LevelFile::Level> level = LevelFile::ReadLevel(path, error);
-        if (!level) {
-            faults.push_back(path.filename().string() + ": " + error);
-            continue;
-        }
-        levels.push_back(std::move(*level));
+    std::string error;
+    const std::optional<std::vector<int32_t>> indices = LevelIndicesIn(folder, error);
+    if (!indices) {
+        faults.push_back(error);
+        return faults;
     }
-    if (levels.empty() && faults.empty()) {
+    if (indices->empty()) {
         faults.push_back("no level files in " + folder.string());
         return faults;
     }
-    if (levels.size() % kLevelsPerPack != 0) {
-        faults.push_back(std::to_string(levels.size()) + " levels do not make whole packs of " +
+    // Every level keeps its own file's number, so that a file that is missing or cannot be read
+    // is reported once and the levels after it are still checked as themselves.
+    const std::size_t count = static_cast<std::size_t>(indices->back()) + 1;
+    std::vector<std::optional<LevelFile::Level>> levels(count);
+    for (std::size_t k = 0, next = 0; k < count; ++k) {
+        const std::string name = LevelFile::LevelFileName(static_cast<int32_t>(k));
+        if ((*indices)[next] != static_cast<int32_t>(k)) {
+            faults.push_back(name + ": missing");
+            continue;
+        }
+        ++next;
+        try {
+            levels[k] = LevelFile::ReadLevel(folder / name, error);
+        } catch (const std::exception& thrown) {
+            error = thrown.what();  // reported against this file; the others are still checked
+        }
+        if (!levels[k]) {
+            faults.push_back(name + ": " + error);
+        }
+    }
+    if (count % kLevelsPerPack != 0) {
+        faults.push_back(std::to_string(count) + " levels do not make whole packs of " +
                          std::to_string(kLevelsPerPack));
     }
     ParkingSolver solver;
     std::map<std::string, std::vector<std::size_t>> families;
     for (std::size_t k = 0; k < levels.size(); ++k) {
-        const LevelFile::Level& level = levels[k];
+        if (!levels[k]) {
+            continue;
+        }
+        const LevelFile::Level& level = *levels[k];
         const std::string where = LevelFile::LevelFileName(static_cast<int32_t>(k)) + ": ";
         const auto fault = [&](const std::string& what) { faults.push_back(where + what); };
         if (level.index != static_cast<int32_t>(k) ||
@@ -94,7 +143,7 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
             level.spaceDistance.y < 0) {
             fault("bad layout values");
         }
-        if (k % kLevelsPerPack != 0 && level.bestMove < levels[k - 1].bestMove) {
+        if (k % kLevelsPerPack != 0 && levels[k - 1] && level.bestMove < levels[k - 1]->bestMove) {
             fault("easier than the level before it in its pack");
         }
         families[FamilyOf(level.map)].push_back(k);
@@ -107,7 +156,7 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
         }
         std::map<uint64_t, std::size_t> seen;
         for (std::size_t k : members) {
-            if (!component.Explore(Normalised(levels[k].map), 5000000)) {
+            if (!component.Explore(Normalised(levels[k]->map), 5000000)) {
                 faults.push_back(LevelFile::LevelFileName(static_cast<int32_t>(k)) +
                                  ": cannot explore its boards");
                 continue;

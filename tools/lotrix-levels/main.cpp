@@ -1,6 +1,6 @@
 // lotrix-levels: makes and checks the parking levels.
 //   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--threads N] --out DIR
-//   lotrix-levels check --levels DIR
+//   lotrix-levels check --levels DIR     (exit status 2 when any level has a fault)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +92,8 @@ int Check(int argc, char** argv) {
         std::fprintf(stderr, "lotrix-levels: %s\n", fault.c_str());
     }
     if (!faults.empty()) {
-        return 1;
+        // Like a bad option: the input is at fault, not the tool.
+        return 2;
     }
     std::printf("levels ok\n");
     return 0;

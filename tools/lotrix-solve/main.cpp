@@ -2,6 +2,7 @@
 // name<TAB>moves<TAB>explored, then total_ms<TAB>X (the solving time alone).
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,32 @@ struct Entry {
     bool hasExpected = false;
     std::optional<int32_t> expected;
 };
+
+// A board's name as one field of a line: tabs, line breaks, NULs and other control bytes (and
+// the backslash that starts an escape) are written as \t, \n, \x00..., so that a name can
+// neither end early nor split its line.
+std::string Printable(const std::string& name) {
+    std::string out;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 int Usage() {
     std::fprintf(stderr,
@@ -73,7 +100,7 @@ int main(int argc, char** argv) {
         const nlohmann::json& item = doc[k];
         std::string name = "#" + std::to_string(k);
         if (item.is_object() && item.contains("name") && item.at("name").is_string()) {
-            name = item.at("name").get<std::string>();
+            name = Printable(item.at("name").get<std::string>());
         } else {
             std::fprintf(stderr, "lotrix-solve: board %s: missing field 'name'\n", name.c_str());
             faults = true;
@@ -93,10 +120,22 @@ int main(int argc, char** argv) {
         }
         Entry entry{std::move(name), *map, std::nullopt, 0, false, std::nullopt};
         if (item.contains("optimal_moves")) {
+            // A number of slides or null; anything else is a fault of the file, never a number
+            // cut down to 32 bits.
             const nlohmann::json& known = item.at("optimal_moves");
-            entry.hasExpected = known.is_null() || known.is_number_integer();
-            if (known.is_number_integer()) {
-                entry.expected = known.get<int32_t>();
+            const bool count = known.is_number_unsigned() &&
+                               known.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+            const bool negative = known.is_number_integer() && !known.is_number_unsigned();
+            if (!known.is_null() && (!count || negative)) {
+                std::fprintf(stderr,
+                             "lotrix-solve: board %s: optimal_moves %s is not a move count\n",
+                             entry.name.c_str(), known.dump().c_str());
+                faults = true;
+                continue;
+            }
+            entry.hasExpected = true;
+            if (count) {
+                entry.expected = static_cast<int32_t>(known.get<uint64_t>());
             }
         }
         entries.push_back(std::move(entry));

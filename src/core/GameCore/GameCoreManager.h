@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "platform/engine/Subscription.h"
 
 namespace MyManager::GameCore {
 
@@ -16,7 +15,6 @@ class GameCoreManager : public Abstract::SingletonAbstract<GameCoreManager> {
 
   private:
     bool _isInitialized = false;
-    Engine::Subscription savingToken_;
 };
 
 }  // namespace MyManager::GameCore

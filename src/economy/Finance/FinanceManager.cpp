@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameCore/LiveRecord.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "platform/engine/Debug.h"
 
 namespace MyManager::GameCore::Finance {
@@ -48,6 +49,10 @@ std::shared_ptr<Finance::FinanceData> FinanceManager::FinanceData() {
     return manager != nullptr ? manager->_financeData : nullptr;
 }
 
+FinanceManager::~FinanceManager() {
+    LiveRecord<Finance::FinanceData>::Release(this);
+}
+
 void FinanceManager::LateStart() {
     auto core = LiveSaveRecords::CoreData();
     _financeData = core->_financeData;
@@ -56,6 +61,7 @@ void FinanceManager::LateStart() {
         core->_financeData = _financeData;
         _financeData->_version = _version;
     }
+    LiveRecord<Finance::FinanceData>::Set(_financeData, this);
     CheckData(GameManager::IsTestMode());
     if (_financeData->_version < _version) {
         _financeData->_version = _version;

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "economy/Finance/FinanceData.h"
-#include "economy/Finance/FinanceType.h"
-#include "persistence/SafeValue/SafeInt.h"
+#include "core/Utilities/SafeValue/SafeInt.h"
+#include "persistence/GameCore/Finance/FinanceData.h"
+#include "persistence/GameCore/Finance/FinanceType.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Subscription.h"
 
@@ -46,6 +46,7 @@ class FinanceManager : public Abstract::SingletonAbstract<FinanceManager> {
 
     static std::shared_ptr<Finance::FinanceData> FinanceData();
 
+    ~FinanceManager() override;
     void LateStart() override;
 
     // The element of a currency in the live record; null for an unknown kind or before start.

@@ -7,7 +7,7 @@
 #include "core/Threading/TaskProgress.h"
 #include "gameplay/Abstract/GameplayLevelMapAbstract.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/LiveSaveRecords.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -199,9 +199,9 @@ void GameplayControllerAbstract::LoadLevel(int levelIndex) {
         DebugError("LoadLevel: (level == null): " + path);
     } else {
         Report(progress, 0.5f, false, TaskProgressStatus::Running);
-        _level = _levelBuilder
-                     ? _levelBuilder->BuildLevel(*levelFile, levelIndex, _levelMapClone_Parent)
-                     : nullptr;
+        _level = _levelBuilder ? _levelBuilder->BuildLevel(*levelFile, levelIndex,
+                                                           _levelMapClone_Parent.Get())
+                               : nullptr;
         if (!_levelBuilder) {
             Engine::Debug::LogError("LoadLevel: (levelBuilder == null): " +
                                     GameplayTypeName(_gameplayType));
@@ -240,7 +240,7 @@ void GameplayControllerAbstract::Clear() {
     // A level object built without a level map goes too, or every failed load would leave one
     // behind in the scene.
     if (_level != nullptr) {
-        Engine::Object::Destroy(_level);
+        Engine::Object::Destroy(_level.Get());
         _level = nullptr;
     }
 }

@@ -7,10 +7,11 @@
 
 #include "gameplay/Abstract/GameplayEndGameResultAbstract.h"
 #include "gameplay/Abstract/GameplayLevelBuilder.h"
-#include "gameplay/GameplayModeData.h"
 #include "gameplay/GameplayType.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Ref.h"
 #include "presentation/Audio/Audio3DAsset.h"
 #include "presentation/Audio/AudioAsset.h"
 
@@ -80,8 +81,8 @@ class GameplayControllerAbstract : public Engine::Component {
         return _gameplayModeData;
     }
     int LevelIndex() const { return _levelIndex; }
-    Engine::GameObject* Level() const { return _level; }
-    GameplayLevelMapAbstract* LevelMapAbstract() const { return _levelMapAbstract; }
+    Engine::GameObject* Level() const { return _level.Get(); }
+    GameplayLevelMapAbstract* LevelMapAbstract() const { return _levelMapAbstract.Get(); }
     std::shared_ptr<GameplayEndGameResultAbstract> EndGameResultAbstract() const {
         return _endGameResultAbstract;
     }
@@ -101,7 +102,8 @@ class GameplayControllerAbstract : public Engine::Component {
     int _levelUnlockCount_PerUnlockTime = 20;
     int _levelRequire_FirstUnlockTime = 10;
     int _levelRequire_PerUnlockTime = 20;
-    Engine::Transform* _levelMapClone_Parent = nullptr;
+    // Where levels are built: an object of the gameplay scene, which this controller outlives.
+    Engine::Ref<Engine::Transform> _levelMapClone_Parent;
     std::shared_ptr<const GameplayLevelBuilder> _levelBuilder;
     std::shared_ptr<const GameElement::Audio::AudioAsset> _audioAsset;
     std::shared_ptr<const GameElement::Audio::Audio3DAsset> _audio3DAsset;
@@ -119,8 +121,10 @@ class GameplayControllerAbstract : public Engine::Component {
     bool _isInitialized = false;
     std::shared_ptr<Gameplay::GameplayModeData> _gameplayModeData;
     int _levelIndex = 0;
-    Engine::GameObject* _level = nullptr;
-    GameplayLevelMapAbstract* _levelMapAbstract = nullptr;
+    // The level in play lives in the gameplay scene; a reload of the scene destroys it, and
+    // these then read null instead of dangling.
+    Engine::Ref<Engine::GameObject> _level;
+    Engine::Ref<GameplayLevelMapAbstract> _levelMapAbstract;
     std::shared_ptr<GameplayEndGameResultAbstract> _endGameResultAbstract;
     Engine::Coroutine _ieLoadLevel;
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "economy/Finance/FinanceManager.h"
-#include "gameplay/GameplayLevelData.h"
-#include "gameplay/GameplayLevelResult.h"
 #include "gameplay/GameplayManager.h"
-#include "gameplay/GameplayModeData.h"
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/LevelBuilder.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/LevelMap.h"
 #include "modes/parking/LotrixScoring.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelData.h"
+#include "persistence/GameCore/Gameplay/GameplayLevelResult.h"
+#include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -99,7 +99,7 @@ void GameplayController_Lotrix::SetHighestPackIndex(int32_t levelIndex) {
 }
 
 Lotrix::LevelMap* GameplayController_Lotrix::LevelMap() const {
-    return dynamic_cast<Lotrix::LevelMap*>(_levelMapAbstract);
+    return dynamic_cast<Lotrix::LevelMap*>(_levelMapAbstract.Get());
 }
 
 bool GameplayController_Lotrix::IsPlaying() {
@@ -117,7 +117,7 @@ void GameplayController_Lotrix::CreateLevel(int levelIndex) {
 void GameplayController_Lotrix::CreateLevelFrom(const LevelFile::Level& level, int levelIndex) {
     Clear();
     _levelIndex = levelIndex;
-    Lotrix::LevelMap* map = LevelBuilder::Build(level, _levelMapClone_Parent);
+    Lotrix::LevelMap* map = LevelBuilder::Build(level, _levelMapClone_Parent.Get());
     _level = map->gameObject();
     _levelMapAbstract = map;
     map->CreateLevel();

@@ -10,10 +10,6 @@
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
 #include "platform/engine/Event.h"
 
-namespace MyManager::GameElement::Audio {
-class AudioAsset;
-}
-
 namespace Gameplays::Lotrix {
 
 class LevelMap;
@@ -36,8 +32,8 @@ class GameplayController_Lotrix
     // Body sprites for cars of length 2 and 3 (scene data).
     std::vector<std::string> car2s;
     std::vector<std::string> car3s;
-    // The mode's sounds (scene data).
-    std::shared_ptr<const MyManager::GameElement::Audio::AudioAsset> _audioAsset;
+    // The mode's sounds are the base's `_audioAsset` (scene data): one field, so the base's
+    // AudioAsset() and its cross-fade play the same sounds.
 
     // A random body for a car of that length; none for other lengths.
     std::optional<std::string> GetCarSprite(int32_t length) const;

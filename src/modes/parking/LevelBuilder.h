@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/Abstract/GameplayLevelBuilder.h"
-#include "modes/parking/LevelFile.h"
+#include "levels/parking/LevelFile.h"
 
 namespace Engine {
 class Transform;

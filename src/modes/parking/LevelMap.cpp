@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "levels/parking/LevelFile.h"
 #include "modes/parking/CarController.h"
 #include "modes/parking/CarMotion.h"
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "modes/parking/LevelFile.h"
 #include "modes/parking/MainCarController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -131,14 +131,9 @@ void LevelMap::CreateLevel() {
 }
 
 void LevelMap::StartLevel(bool /*playImmediately*/) {
+    // The exit is tested after moves only, not at the start: a level whose way is clear from
+    // the start shows it with the first move (or the player's car reaches the exit by itself).
     FindTut();
-    // The exit shows a clear way from the first frame. Only the arrow: the open exit itself
-    // (the drive out on any release, the glow, "Car Start") waits for the first move.
-    if (map.CheckCanWin() && arrowSR_Trans != nullptr) {
-        if (auto* arrow = arrowSR_Trans->gameObject()->GetComponent<ExitArrow>()) {
-            arrow->SetTrigger("Active");
-        }
-    }
 }
 
 Engine::Vector3 LevelMap::GetCarPosition(const Lotrix::Car& car) const {
@@ -248,11 +243,10 @@ void LevelMap::RefreshPlayScreen() {
 }
 
 void LevelMap::Movement(const Lotrix::Car& newCar) {
+    // In a hint mode only the hinted slide counts; the player's car driving out of the open
+    // exit is not the hinted cell, so it does not count there either.
     const bool hintMode = isHint || isHintAuto;
-    // The player's car leaving through the open exit is always the level's last move, hint
-    // or not (its own cell is then past the board, so it never equals the hinted one).
-    const bool drivesOut = doWin && !carControllers.empty() && carControllers[0]->Car() == newCar;
-    if (!hintMode || newCar == hintCar || drivesOut) {
+    if (!hintMode || newCar == hintCar) {
         ++movementCount;
     }
     LogMovementCount();
@@ -264,14 +258,10 @@ bool LevelMap::CheckCanWin() {
     canWin = map.CheckCanWin();
     Engine::Debug::Diagnostic(std::string("CanWin: ") + (canWin ? "True" : "False"));
     RefreshPlayScreen();
-    auto* arrow = arrowSR_Trans ? arrowSR_Trans->gameObject()->GetComponent<ExitArrow>() : nullptr;
     if (canWin == before) {
-        // The arrow may have shown a way that was clear at the start and is blocked now.
-        if (arrow != nullptr && arrow->IsLit() != canWin) {
-            arrow->SetTrigger(canWin ? "Active" : "Deactive");
-        }
         return canWin;
     }
+    auto* arrow = arrowSR_Trans ? arrowSR_Trans->gameObject()->GetComponent<ExitArrow>() : nullptr;
     auto* controller = GameplayController_Lotrix::Instance();
     if (canWin) {
         if (mainCarController != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -18,6 +19,8 @@ void TutorialPointer::Update() {
     // Ease in and out: the hand starts and stops gently, as a finger would.
     const float eased = t * t * (3.0f - 2.0f * t);
     transform()->SetLocalPosition(from + (to - from) * eased);
+    // The window draws a decorative loop at its own pace only while it is asked to.
+    Engine::FrameDemand::RequestLoopFrame();
 }
 
 }  // namespace Gameplays::Lotrix

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "economy/Finance/FinanceData.h"
-#include "economy/Inventory/InventoryData.h"
-#include "economy/OfflineReward/OfflineRewardData.h"
-#include "economy/Profile/ProfileData.h"
-#include "economy/Skin/SkinData.h"
-#include "economy/SpinReward/SpinRewardData.h"
-#include "gameplay/GameplayData.h"
+#include "persistence/GameCore/Finance/FinanceData.h"
+#include "persistence/GameCore/Gameplay/GameplayData.h"
+#include "persistence/GameCore/Inventory/InventoryData.h"
+#include "persistence/GameCore/OfflineReward/OfflineRewardData.h"
+#include "persistence/GameCore/Profile/ProfileData.h"
+#include "persistence/GameCore/Skin/SkinData.h"
+#include "persistence/GameCore/SpinReward/SpinRewardData.h"
 #include "platform/engine/JsonFields.h"
 
 namespace MyManager::GameCore {

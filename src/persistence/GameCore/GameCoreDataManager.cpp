@@ -44,19 +44,21 @@ void GameCoreDataManager::LoadData() {
     if (_isLoadingData || _isSavingData) {
         return;
     }
-    const bool existed = file_.Exists();
+    SaveLoadStatus status = SaveLoadStatus::NoFile;
     {
         FlagGuard loading(_isLoadingData);
-        if (existed) {
-            _gameCoreData = file_.Load<::MyManager::GameCore::GameCoreData>();
-        }
+        auto loaded = file_.Load<::MyManager::GameCore::GameCoreData>();
+        _gameCoreData = std::move(loaded.record);
+        status = loaded.status;
     }
     if (_gameCoreData) {
         return;
     }
     // A file that held no record is kept aside: a fresh record is about to replace it, and the
-    // player's progress must not go with one damaged byte.
-    if (existed) {
+    // player's progress must not go with one damaged byte. A file that could not be read at all
+    // is no damaged file: it stays as it is and the fresh record lives in memory only (the save
+    // below is refused while the file is held back).
+    if (status == SaveLoadStatus::NoRecord) {
         file_.SetAside();
     }
     _gameCoreData = CreateNewData();
@@ -77,6 +79,9 @@ bool GameCoreDataManager::SaveData() {
             Engine::Debug::LogError("gameCoreData == null");
         }
         return false;
+    }
+    if (file_.IsHeldBack()) {
+        return false;  // the player was told at the start; the file stays as it is
     }
     if (auto error = file_.PrepareFolder()) {
         CrashLog::LogCrash(std::string(_saveFile) + ": " + *error);

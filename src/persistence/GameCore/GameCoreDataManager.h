@@ -39,7 +39,8 @@ class GameCoreDataManager : public Abstract::SingletonAbstract<GameCoreDataManag
 
   private:
     void LoadData();
-    // False when refused (a load or save running, no record) or the folder cannot be made;
+    // False when refused (a load or save running, no record, a file that could not be read at
+    // the start is still there) or the folder cannot be made;
     // true otherwise, also when the write failed (logged; the record stays in memory).
     bool SaveData();
     std::shared_ptr<::MyManager::GameCore::GameCoreData> CreateNewData() const;
@@ -47,7 +48,7 @@ class GameCoreDataManager : public Abstract::SingletonAbstract<GameCoreDataManag
     static inline std::string _saveFolder;
     static inline std::string _saveDirectory;
 
-    SaveDataFile file_{_saveFile, SaveFileCodec::Payload::CompressedText};
+    SaveDataFile file_{_saveFile, SaveFileCodec::Payload::CompressedText, "progress"};
     bool _isInitialized = false;
     bool _isSavingData = false;
     bool _isLoadingData = false;

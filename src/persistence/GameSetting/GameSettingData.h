@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Utilities/SafeValue/SafeBool.h"
 #include "persistence/GameSetting/Audio/AudioSettingData.h"
 #include "persistence/GameSetting/Graphic/GraphicSettingData.h"
-#include "persistence/SafeValue/SafeBool.h"
 #include "platform/engine/JsonFields.h"
 
 namespace MyManager::GameSetting {

@@ -8,6 +8,7 @@
 namespace MyManager::GameSetting {
 
 using GameCore::FlagGuard;
+using GameCore::SaveLoadStatus;
 
 bool GameSettingDataManager::IsInitialized() {
     return Instance() != nullptr && Instance()->_isInitialized;
@@ -40,18 +41,19 @@ void GameSettingDataManager::LoadData() {
     if (_isLoadingData || _isSavingData) {
         return;
     }
-    const bool existed = file_.Exists();
+    SaveLoadStatus status = SaveLoadStatus::NoFile;
     {
         FlagGuard loading(_isLoadingData);
-        if (existed) {
-            _gameSettingData = file_.Load<::MyManager::GameSetting::GameSettingData>();
-        }
+        auto loaded = file_.Load<::MyManager::GameSetting::GameSettingData>();
+        _gameSettingData = std::move(loaded.record);
+        status = loaded.status;
     }
     if (_gameSettingData) {
         return;
     }
-    // Kept aside before the fresh record replaces it (see GameCoreDataManager).
-    if (existed) {
+    // Kept aside before the fresh record replaces it, or left alone when it could not be read
+    // (see GameCoreDataManager).
+    if (status == SaveLoadStatus::NoRecord) {
         file_.SetAside();
     }
     _gameSettingData = CreateNewData();
@@ -73,6 +75,9 @@ bool GameSettingDataManager::SaveData() {
             Engine::Debug::LogError("gameSettingData == null");
         }
         return false;
+    }
+    if (file_.IsHeldBack()) {
+        return false;  // the player was told at the start; the file stays as it is
     }
     if (auto error = file_.PrepareFolder()) {
         CrashLog::LogCrash(std::string(_saveFile) + ": " + *error);

@@ -24,7 +24,8 @@ class GameSettingDataManager : public Abstract::SingletonAbstract<GameSettingDat
 
     // Loads or creates the record, then counts as started.
     void LateStart() override;
-    // False when refused (a load or save running, no record) or the folder cannot be made;
+    // False when refused (a load or save running, no record, a file that could not be read at
+    // the start is still there) or the folder cannot be made;
     // true otherwise, also when the write failed (logged; the record stays in memory). The
     // game manager calls it after checking IsInitialized.
     bool SaveData();
@@ -42,7 +43,8 @@ class GameSettingDataManager : public Abstract::SingletonAbstract<GameSettingDat
     static inline std::string _saveFolder;
     static inline std::string _saveDirectory;
 
-    GameCore::SaveDataFile file_{_saveFile, GameCore::SaveFileCodec::Payload::PlainText};
+    GameCore::SaveDataFile file_{_saveFile, GameCore::SaveFileCodec::Payload::PlainText,
+                                 "settings"};
     bool _isInitialized = false;
     bool _isSavingData = false;
     bool _isLoadingData = false;

@@ -4,20 +4,11 @@
 #include <cmath>
 
 #include "core/Abstract/CentralInstance.h"
-#include "gameplay/GameplayManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace MyManager::GameCore::GameTime {
-namespace {
-
-bool IsLevelPlaying() {
-    auto* gameplay = Gameplay::GameplayManager::Instance();
-    return gameplay != nullptr && gameplay->IsPlaying();
-}
-
-}  // namespace
 
 void GameTimeManager::Awake() {
     if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
@@ -54,7 +45,7 @@ void GameTimeManager::Change_TimeScale(float newTimeScale, bool overrideTimeScal
     if (_isPausing && !overrideTimeScale) {
         return;
     }
-    if (!IsLevelPlaying()) {
+    if (!levelPlaying_ || !levelPlaying_()) {
         return;
     }
     SetScale(newTimeScale);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 
 namespace MyManager::GameCore::GameTime {
@@ -10,6 +12,12 @@ namespace MyManager::GameCore::GameTime {
 class GameTimeManager : public Engine::Component {
   public:
     static GameTimeManager* Instance() { return instance_; }
+
+    // How the scale changes learn whether a level is being played: handed down by the gameplay
+    // manager when it registers (without one, no level is being played).
+    static void SetLevelPlayingQuery(std::function<bool()> query) {
+        levelPlaying_ = std::move(query);
+    }
 
     // Running at scale 1, slow motion stopped.
     void StartGame();
@@ -58,6 +66,7 @@ class GameTimeManager : public Engine::Component {
     void Unpause();
 
     static inline GameTimeManager* instance_ = nullptr;
+    static inline std::function<bool()> levelPlaying_;
 
     float _checkTimeScale_TimeCd = 0.0f;
     float _fixedTimeScale_Ration = 0.02f;

@@ -61,6 +61,14 @@ bool Animator::IsAnyAnimating() {
                        [](const Animator* a) { return a->IsAnimating(); });
 }
 
+bool Animator::IsAnyPlayingOnce() {
+    const auto& live = LiveAnimators();
+    return std::any_of(live.begin(), live.end(), [](const Animator* a) {
+        const AnimatorState* state = a->Find(a->current_);
+        return a->IsAnimating() && state != nullptr && !state->loop;
+    });
+}
+
 bool Animator::IsAnimating() const {
     const AnimatorState* state = Find(current_);
     if (state == nullptr || speed == 0.0f || state->speed == 0.0f) {

@@ -63,6 +63,9 @@ class Animator : public Component {
     // Whether an enabled animator is changing something: a state still playing, or a looping
     // one whose keys move. The window host keeps drawing while one is.
     static bool IsAnyAnimating();
+    // Whether an animator plays a state that ends (not a loop: loops are decoration, which the
+    // window may draw at a lower rate).
+    static bool IsAnyPlayingOnce();
 
   protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -56,6 +57,17 @@ class Component : public Object {
     void StopCoroutine(Coroutine handle);
     void StopAllCoroutines();
 
+    // Subscribes `handler` to `event` for as long as this component lives: the subscription
+    // ends when the component is destroyed (at once, like its routines), so a handler that
+    // captures the component or its scene can never be called after they are gone.
+    template <class... Args, class Handler>
+    void Listen(Event<Args...>& event, Handler&& handler) {
+        if (destroying_) {
+            return;
+        }
+        listens_.push_back(event.Subscribe(std::forward<Handler>(handler)));
+    }
+
   protected:
     Component() = default;
 
@@ -90,6 +102,7 @@ class Component : public Object {
     bool started_ = false;
     bool destroying_ = false;
     bool finished_ = false;  // OnDestroy delivered; about to be deleted
+    std::vector<Subscription> listens_;
 };
 
 }  // namespace Engine

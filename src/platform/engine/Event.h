@@ -31,25 +31,13 @@ class Event {
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Adds a handler; keep the id to remove it later. An empty function is not added (0).
-    HandlerId Add(Handler handler) {
-        if (!handler) {
-            return 0;
-        }
-        const HandlerId id = EventIds::Next();
-        const Entry entry{id, std::move(handler)};
-        core_->Update([&entry](List& list) { list.push_back(entry); });  // copied: may retry
-        return id;
-    }
-    // Removes the handler with this id; false when it was not there.
-    bool Remove(HandlerId id) { return core_->Erase(id); }
-    // Adds a handler that stays only as long as the returned token.
+    // Adds a handler that stays only as long as the returned token: whoever subscribes owns the
+    // token (a component keeps it as a member, or subscribes through Component::Listen), so a
+    // handler can never outlive what it captures. An empty function adds nothing.
     Subscription Subscribe(Handler handler) {
         const HandlerId id = Add(std::move(handler));
         return id == 0 ? Subscription{} : Subscription{core_, id};
     }
-    HandlerId operator+=(Handler handler) { return Add(std::move(handler)); }
-    void operator-=(HandlerId id) { Remove(id); }
 
     template <class... A>
     void Raise(A&&... args) const {
@@ -74,6 +62,17 @@ class Event {
     bool Empty() const { return Count() == 0; }
 
   private:
+    // Only tokens add and remove, so there is no handler that nothing owns.
+    HandlerId Add(Handler handler) {
+        if (!handler) {
+            return 0;
+        }
+        const HandlerId id = EventIds::Next();
+        const Entry entry{id, std::move(handler)};
+        core_->Update([&entry](List& list) { list.push_back(entry); });  // copied: may retry
+        return id;
+    }
+
     struct Entry {
         HandlerId id;
         Handler handler;

@@ -19,6 +19,20 @@ double& FrameDemand::realNow() {
     return now;
 }
 
+namespace {
+// Asked for since the last frame ended / during the frame that ended last.
+bool loopAsked = false;
+bool loopAskedLastFrame = false;
+}  // namespace
+
+void FrameDemand::RequestLoopFrame() {
+    loopAsked = true;
+}
+
+bool FrameDemand::LoopFrameWanted() {
+    return loopAsked || loopAskedLastFrame;
+}
+
 void FrameDemand::RequestFrame() {
     nextDue() = std::min(nextDue(), realNow());
 }
@@ -37,6 +51,8 @@ double FrameDemand::SecondsUntilNeeded(double now) {
 
 void FrameDemand::Consume(double now) {
     realNow() = now;
+    loopAskedLastFrame = loopAsked;
+    loopAsked = false;
     if (nextDue() <= now) {
         nextDue() = kNever;
     }
@@ -45,6 +61,8 @@ void FrameDemand::Consume(double now) {
 void FrameDemand::Reset() {
     nextDue() = kNever;
     realNow() = 0.0;
+    loopAsked = false;
+    loopAskedLastFrame = false;
 }
 
 }  // namespace Engine

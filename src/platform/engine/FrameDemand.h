@@ -11,6 +11,11 @@ class FrameDemand {
     static void RequestFrame();
     // A frame is wanted once `seconds` of real time have passed (a blink, a timed change).
     static void RequestFrameIn(double seconds);
+    // A decorative loop (a pointing hand, a glow) moved this frame and wants the next one; the
+    // window may draw those at a lower rate than a drag. Asked in a frame, it holds until the
+    // next frame has run; whoever still moves asks again.
+    static void RequestLoopFrame();
+    static bool LoopFrameWanted();
     // Real seconds from `now` (realtime since start-up) until a requested frame is due; 0 when
     // one is due already, infinity when nothing asked.
     static double SecondsUntilNeeded(double now);

@@ -29,7 +29,8 @@
 // Absent sub-records (empty std::optional or std::shared_ptr) are written as null; null or a
 // missing key reads back as absent. Floats are written in their shortest form that reads back to
 // the same number; a non-finite float, which JSON cannot hold, is written as null and reads back
-// as NaN. Maps are objects keyed by the key's text (numbers and enumerations in decimal).
+// as NaN; a number beyond a float's range reads as the largest float of its sign. Maps are objects
+// keyed by the key's text (numbers and enumerations in decimal).
 //
 // A field of type Value is kept as it stands, so a record can carry JSON it does not interpret.
 //
@@ -304,7 +305,12 @@ ReadError Read(const Value& json, T& out) {
         if (!json.is_number()) {
             return Mismatch("a number", json);
         }
-        out = static_cast<T>(json.get<double>());
+        // Beyond the field's range the number saturates: the cast alone would be undefined.
+        const double number = json.get<double>();
+        constexpr double kMax = static_cast<double>(std::numeric_limits<T>::max());
+        out = number > kMax    ? std::numeric_limits<T>::max()
+              : number < -kMax ? std::numeric_limits<T>::lowest()
+                               : static_cast<T>(number);
         return std::nullopt;
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) {

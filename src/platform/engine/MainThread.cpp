@@ -1,6 +1,7 @@
 #include "platform/engine/MainThread.h"
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,14 +13,19 @@ std::mutex queueMutex;
 std::deque<std::function<void()>> queue;
 std::thread::id mainThreadId = std::this_thread::get_id();
 std::mutex idMutex;
+std::mutex wakeMutex;
+std::shared_ptr<const std::function<void()>> wakeHandler;
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {
     if (!action) {
         return;
     }
-    std::lock_guard lock(queueMutex);
-    queue.push_back(std::move(action));
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(std::move(action));
+    }
+    Wake();
 }
 
 void MainThread::Run(std::function<void()> action) {
@@ -64,6 +70,24 @@ void MainThread::Drain() {
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
+    }
+}
+
+void MainThread::SetWakeHandler(std::function<void()> handler) {
+    auto next =
+        handler ? std::make_shared<const std::function<void()>>(std::move(handler)) : nullptr;
+    std::lock_guard lock(wakeMutex);
+    wakeHandler = std::move(next);
+}
+
+void MainThread::Wake() {
+    std::shared_ptr<const std::function<void()>> handler;
+    {
+        std::lock_guard lock(wakeMutex);
+        handler = wakeHandler;
+    }
+    if (handler) {
+        (*handler)();  // outside the lock: a handler may post in turn
     }
 }
 

@@ -21,6 +21,12 @@ class MainThread {
     // Whether actions wait for the next Drain (the window host wakes for them).
     static bool HasPending();
     static void Clear();
+
+    // How a host asleep in its event wait is woken when work arrives from another thread (an
+    // action posted, a task finished). The handler must be safe to call from any thread; an
+    // empty one removes it. Wake() calls it (and does nothing without one).
+    static void SetWakeHandler(std::function<void()> handler);
+    static void Wake();
 };
 
 }  // namespace Engine

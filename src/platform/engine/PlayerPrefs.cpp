@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/AsideFiles.h"
 #include "platform/engine/Debug.h"
 
 namespace Engine {
@@ -13,6 +14,8 @@ std::mutex prefsMutex;
 std::map<std::string, int, std::less<>> values;
 std::filesystem::path file;
 bool dirty = false;
+// The file was there at the load but could not be read: it is not written over while it is.
+bool heldBack = false;
 
 // Parses the file; false when it is not an object of whole numbers that fit an int.
 bool Parse(const std::string& text, std::map<std::string, int, std::less<>>& out) {
@@ -21,7 +24,12 @@ bool Parse(const std::string& text, std::map<std::string, int, std::less<>>& out
         return false;
     }
     for (const auto& [key, value] : json.items()) {
-        if (!value.is_number_integer()) {
+        // Unsigned first: read as signed, 18446744073709551615 would pass as -1.
+        if (value.is_number_unsigned()) {
+            if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+                return false;
+            }
+        } else if (!value.is_number_integer()) {
             return false;
         }
         const auto number = value.get<int64_t>();
@@ -34,17 +42,13 @@ bool Parse(const std::string& text, std::map<std::string, int, std::less<>>& out
 }
 
 void MoveAside(const std::filesystem::path& broken) {
-    std::error_code ec;
-    std::filesystem::path target = broken.string() + ".corrupt";
-    for (int n = 2; std::filesystem::exists(target, ec); ++n) {
-        target = broken.string() + ".corrupt-" + std::to_string(n);
-    }
-    std::filesystem::rename(broken, target, ec);
-    if (ec) {
-        Debug::LogError("cannot move the broken preferences aside: " + ec.message());
+    std::string error;
+    const auto kept = AsideFiles::SetAside(broken, PlayerPrefs::kKeptUnreadableFiles, error);
+    if (!kept) {
+        Debug::LogError("cannot move the broken preferences aside: " + error);
     } else {
         Debug::LogError("preferences file " + broken.string() + " was unreadable; kept as " +
-                        target.string() + ", starting with empty preferences");
+                        kept->filename().string() + ", starting with empty preferences");
     }
 }
 }  // namespace
@@ -91,6 +95,12 @@ WriteError PlayerPrefs::Save() {
     if (!dirty || file.empty()) {
         return std::nullopt;
     }
+    std::error_code ec;
+    if (heldBack && std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        return "preferences not saved: " + file.string() +
+               " could not be read at the start and is left as it is";
+    }
+    heldBack = false;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         json[key] = value;
@@ -109,12 +119,20 @@ void PlayerPrefs::Load(const std::filesystem::path& path) {
     values.clear();
     dirty = false;
     file = path;
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) {
+    heldBack = false;
+    const FileRead read = ReadRegularFile(path, kMaxFileBytes);
+    if (read.status == ReadStatus::Missing) {
+        return;
+    }
+    if (read.status != ReadStatus::Read) {
+        // Not damaged, only out of reach (permission, a pipe, too large): left alone.
+        heldBack = true;
+        Debug::LogError("cannot read the preferences " + path.string() + ": " + read.error +
+                        "; starting with empty preferences and leaving the file as it is");
         return;
     }
     std::map<std::string, int, std::less<>> loaded;
-    if (Parse(*text, loaded)) {
+    if (Parse(read.bytes, loaded)) {
         values = std::move(loaded);
         return;
     }
@@ -125,6 +143,7 @@ void PlayerPrefs::Reset() {
     std::lock_guard lock(prefsMutex);
     values.clear();
     dirty = false;
+    heldBack = false;
     file.clear();
 }
 

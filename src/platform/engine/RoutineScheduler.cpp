@@ -67,6 +67,11 @@ double RoutineScheduler::SecondsUntilReady(const Clock& clock, double timeScale)
             }
         } else if (wait.kind == Kind::Realtime) {
             soonest = std::min(soonest, std::max(0.0, wait.until - clock.realtime));
+        } else if (wait.kind == Kind::Task) {
+            // An unfinished task wakes the host itself when it completes.
+            if (!wait.task || wait.task->done.load()) {
+                return 0.0;
+            }
         } else {
             return 0.0;
         }

@@ -155,6 +155,9 @@ void Runtime::RefreshLive(Component* component) {
         return;
     }
     component->live_ = wanted;
+    if (wanted && !component->started_) {
+        startsPending_ = true;
+    }
     if (wanted) {
         Safely([component] { component->OnEnable(); });
     } else {
@@ -205,6 +208,7 @@ Coroutine Runtime::StartRoutineOf(Component* owner, Routine routine) {
 void Runtime::MarkDestroying(Component* component) {
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    component->listens_.clear();
 }
 
 void Runtime::MarkDestroying(GameObject* object) {
@@ -253,6 +257,7 @@ void Runtime::Finish(Component* component) {
     component->finished_ = true;
     component->destroying_ = true;
     routines_.StopAllOf(component);
+    component->listens_.clear();
     if (component->awakeQueued_) {
         std::erase(pendingAwake_, component);  // a batch left open across the frame's end
     }
@@ -346,6 +351,7 @@ void Runtime::DestroySceneObjects() {
 // --- the frame ---
 
 void Runtime::RunStarts() {
+    startsPending_ = false;  // components made live by a Start below set it again
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components_[i];
@@ -413,7 +419,8 @@ void Runtime::Step(float unscaledDeltaTime) {
 }
 
 double Runtime::SecondsUntilNextWake() const {
-    if (MainThread::HasPending() || SceneManager::HasPendingWork() || !pendingAwake_.empty()) {
+    if (MainThread::HasPending() || SceneManager::HasPendingWork() || !pendingAwake_.empty() ||
+        startsPending_) {
         return 0.0;
     }
     double soonest = std::min(routines_.SecondsUntilReady(Clock(), timeScale_),

@@ -62,9 +62,10 @@ class Runtime {
     void AdvanceRealtime(double seconds);
 
     // Real seconds until the world needs another frame by itself (without input): 0 when a
-    // routine waits for a frame or a condition, a posted action or a scene load waits, or
-    // something asked with FrameDemand; the time of the next timed wait or destroy; infinity
-    // when the game is idle. The window host sleeps that long.
+    // routine waits for a frame, a condition or a finished task, a posted action or a scene
+    // load waits, a component waits for its Start, or something asked with FrameDemand; the
+    // time of the next timed wait or destroy; infinity when the game is idle. The window host
+    // sleeps that long; a task finishing on another thread wakes it (MainThread::Wake).
     double SecondsUntilNextWake() const;
 
     // Slots the platform layer fills: reading input at the start of a frame, and drawing
@@ -148,6 +149,8 @@ class Runtime {
     bool inEndOfFrame_ = false;
     bool inStep_ = false;
     bool quit_ = false;
+    // A component went live and has not had its Start yet: the next frame must run.
+    bool startsPending_ = false;
 
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

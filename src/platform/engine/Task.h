@@ -45,6 +45,8 @@ struct State : TaskStateBase {
         for (auto& continuation : ready) {
             MainThread::Post(std::move(continuation));
         }
+        // A routine awaiting the task resumes in the next frame; a sleeping host must run it.
+        MainThread::Wake();
         return true;
     }
 };

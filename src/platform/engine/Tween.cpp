@@ -338,6 +338,11 @@ bool Tween::IsTweening(const void* target) {
     return manager && manager->IsTweening(target);
 }
 
+bool Tween::IsAnyFiniteTweenRunning() {
+    TweenManager* manager = TweenManager::Existing();
+    return manager != nullptr && manager->TotalPlayingFiniteTweens() > 0;
+}
+
 int Tween::TotalPlayingTweens() {
     TweenManager* manager = TweenManager::Existing();
     return manager ? manager->TotalPlayingTweens() : 0;

@@ -138,6 +138,9 @@ class Tween {
     static int TotalPlayingTweens();
     // Whether any tween is playing: the window host keeps drawing while one is.
     static bool IsAnyTweenRunning() { return TotalPlayingTweens() > 0; }
+    // Whether a tween that ends by itself is playing (endless loops are decoration, which the
+    // window may draw at a lower rate).
+    static bool IsAnyFiniteTweenRunning();
 
     std::shared_ptr<TweenCore> core() const { return core_.lock(); }
 

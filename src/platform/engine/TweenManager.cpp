@@ -86,4 +86,10 @@ int TweenManager::TotalPlayingTweens() const {
     }));
 }
 
+int TweenManager::TotalPlayingFiniteTweens() const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        return t->IsPlaying() && t->TargetsAlive() && t->loops >= 0;
+    }));
+}
+
 }  // namespace Engine

@@ -36,6 +36,8 @@ class TweenManager {
     bool IsTweening(const void* target) const;
     // Tweens playing or waiting out their delay (not paused, complete or killed).
     int TotalPlayingTweens() const;
+    // Of those, the ones that end by themselves (not endless loops: a pulse, a glow).
+    int TotalPlayingFiniteTweens() const;
 
   private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;

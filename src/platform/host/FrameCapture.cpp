@@ -1,7 +1,7 @@
 #include "platform/host/FrameCapture.h"
 
+#include "platform/host/SceneRenderer.h"
 #include "platform/render/CairoCanvas.h"
-#include "platform/scene2d/SceneRenderer.h"
 
 namespace Engine {
 

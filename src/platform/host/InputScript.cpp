@@ -1,5 +1,7 @@
 #include "platform/host/InputScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -36,6 +38,20 @@ bool ReadPoint(std::istringstream& in, Vector2& p) {
 bool AtEnd(std::istringstream& in) {
     std::string rest;
     return !(in >> rest);
+}
+
+// The key's name as the window reports it ("escape" becomes "Escape"), or nothing for a name
+// SDL does not know: a script with a misspelt key would otherwise press nothing, unnoticed.
+std::optional<std::string> KeyName(const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) {
+        return std::nullopt;
+    }
+    const char* canonical = SDL_GetKeyName(key);
+    if (canonical == nullptr || canonical[0] == '\0') {
+        return std::nullopt;
+    }
+    return std::string(canonical);
 }
 }  // namespace
 
@@ -86,6 +102,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (!(in >> event.argument)) {
                 return fail(action + (action == "key" ? " needs a key name" : " needs a file"));
             }
+            if (event.kind == ScriptEvent::Kind::Key) {
+                std::optional<std::string> name = KeyName(event.argument);
+                if (!name) {
+                    return fail("unknown key '" + event.argument +
+                                "' (keys as SDL names them: Escape, Z, Return, Left...)");
+                }
+                event.argument = std::move(*name);
+            }
         } else {
             return fail("unknown action '" + action + "' (tap, drag, key, screenshot, dump)");
         }
@@ -101,13 +125,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path,
                                              std::string& error) {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) {
-        error = "cannot read the input file '" + path.string() + "'";
+    const FileRead read = ReadRegularFile(path, kMaxFileBytes);
+    if (read.status != ReadStatus::Read) {
+        error = "cannot read the input file '" + path.string() + "': " + read.error;
         return std::nullopt;
     }
     std::string why;
-    auto script = Parse(*text, why);
+    auto script = Parse(read.bytes, why);
     if (!script) {
         error = path.string() + ": " + why;
     }

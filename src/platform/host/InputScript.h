@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,9 +28,13 @@ struct ScriptEvent {
 class InputScript {
   public:
     // Blank lines and lines starting with '#' are skipped. A malformed line is an error that
-    // names the line ("line 3: ...").
+    // names the line ("line 3: ..."); so is a key SDL does not know. Key names are kept as the
+    // window reports them ("escape" becomes "Escape").
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
+    // The script in a regular file of at most kMaxFileBytes; a folder, a pipe or a device is
+    // an error, not an empty script.
     static std::optional<InputScript> Load(const std::filesystem::path& path, std::string& error);
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
     // Events by time (stable for equal times).
     std::vector<ScriptEvent> events;

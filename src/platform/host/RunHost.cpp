@@ -1,5 +1,8 @@
 #include "platform/host/RunHost.h"
 
+#include <chrono>
+#include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -97,7 +100,21 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
         if (options.frames) {
             host.RunFrames(static_cast<int>(std::min<long>(*options.frames, 1L << 30)));
         } else {
+            // With no frame count the game runs until it quits: in real time, not flat out.
+            Debug::Log("Headless with no --frames: running in real time at " +
+                       std::to_string(std::lround(1.0 / host.step())) +
+                       " frames a second until the game quits");
+            using Clock = std::chrono::steady_clock;
+            const auto step = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(host.step()));
+            auto due = Clock::now();
             while (host.RunFrames(1) == 1) {
+                due += step;
+                const auto now = Clock::now();
+                if (due < now - 10 * step) {
+                    due = now;  // far behind (a slow frame, a suspended process): no catching up
+                }
+                std::this_thread::sleep_until(due);
             }
         }
     } else {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace Engine::Render {
@@ -14,7 +15,13 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
+std::atomic<std::uint64_t> nextVersion{1};
+
 }  // namespace
+
+void Bitmap::Renew() {
+    version_ = nextVersion.fetch_add(1, std::memory_order_relaxed);
+}
 
 Bitmap::Bitmap(int width, int height)
     : Bitmap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0),
@@ -24,6 +31,7 @@ Bitmap::Bitmap(_cairo_surface* surface) : surface_(surface) {
     width_ = cairo_image_surface_get_width(surface_);
     height_ = cairo_image_surface_get_height(surface_);
     stride_ = cairo_image_surface_get_stride(surface_);
+    Renew();
 }
 
 Bitmap Bitmap::WrapPixels(std::uint8_t* pixels, int width, int height, int stride) {
@@ -35,7 +43,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
     : surface_(std::exchange(other.surface_, nullptr)),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
-      stride_(std::exchange(other.stride_, 0)) {}
+      stride_(std::exchange(other.stride_, 0)),
+      version_(std::exchange(other.version_, 0)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
@@ -46,6 +55,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         stride_ = std::exchange(other.stride_, 0);
+        version_ = std::exchange(other.version_, 0);
     }
     return *this;
 }
@@ -57,6 +67,7 @@ Bitmap::~Bitmap() {
 }
 
 std::uint8_t* Bitmap::Pixels() {
+    Renew();  // the caller may write through the pointer
     cairo_surface_flush(surface_);
     return cairo_image_surface_get_data(surface_);
 }
@@ -85,10 +96,12 @@ Color Bitmap::ColorAt(int x, int y) const {
 }
 
 void Bitmap::MarkDirty() {
+    Renew();
     cairo_surface_mark_dirty(surface_);
 }
 
 void Bitmap::Fill(Color c) {
+    Renew();
     cairo_t* cr = cairo_create(surface_);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);

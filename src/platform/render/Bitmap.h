@@ -40,6 +40,9 @@ class Bitmap {
     Color ColorAt(int x, int y) const;
     // Call after writing Pixels() directly, before drawing the bitmap again.
     void MarkDirty();
+    // A number unique to this picture's content in the process: renewed whenever its pixels
+    // may have been written, so a redraw can tell an unchanged image from a changed one.
+    std::uint64_t Version() const { return version_; }
     void Fill(Color c);
 
     // The image as PNG bytes (empty on failure).
@@ -56,6 +59,8 @@ class Bitmap {
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
+    std::uint64_t version_ = 0;
+    void Renew();
 };
 
 }  // namespace Engine::Render

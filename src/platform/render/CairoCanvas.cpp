@@ -45,6 +45,7 @@ cairo_line_join_t ToCairo(LineJoin join) {
 
 CairoCanvas::CairoCanvas(Bitmap& target)
     : cr_(cairo_create(target.Surface())), width_(target.Width()), height_(target.Height()) {
+    target.MarkDirty();  // its content is about to change: a new version for redraw tracking
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
 }
 

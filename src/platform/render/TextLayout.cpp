@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine::Render {
@@ -75,6 +76,28 @@ double TextLayout::AlignOffset() const {
             break;
     }
     return 0.0;
+}
+
+Rect TextLayout::PaintedBounds(double x, double y) const {
+    if (layout_ == nullptr) {
+        return {};
+    }
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout_, &ink, &logical);
+    const double left = x + AlignOffset() + std::min(ink.x, logical.x);
+    const double top = y + std::min(ink.y, logical.y);
+    const double right = x + AlignOffset() + std::max(ink.x + ink.width, logical.x + logical.width);
+    const double bottom = y + std::max(ink.y + ink.height, logical.y + logical.height);
+    const double grow = std::max(0.0, style_.outlineWidth) + 1.0;
+    const bool shadow = style_.shadowColor.a > 0.0;
+    const double sx = shadow ? style_.shadowDx : 0.0;
+    const double sy = shadow ? style_.shadowDy : 0.0;
+    const double x0 = std::min(left, left + sx) - grow;
+    const double y0 = std::min(top, top + sy) - grow;
+    const double x1 = std::max(right, right + sx) + grow;
+    const double y1 = std::max(bottom, bottom + sy) + grow;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void TextLayout::PaintTo(cairo_t* cr, double x, double y) const {

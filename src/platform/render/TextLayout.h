@@ -39,6 +39,10 @@ class TextLayout {
     int InlineSpriteCount() const { return static_cast<int>(sprites_.size()); }
     const TextStyle& Style() const { return style_; }
 
+    // The box (user space) drawing at (x, y) can paint: the glyphs' ink and box, widened by
+    // the outline and moved out by the shadow.
+    Rect PaintedBounds(double x, double y) const;
+
     // Draws shadow, outline, fill and inline sprites at (x, y) (the cairo back end calls this).
     void PaintTo(_cairo* cr, double x, double y) const;
 

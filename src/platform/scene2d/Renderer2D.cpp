@@ -53,4 +53,10 @@ std::optional<Rect> Renderer2D::ScreenBounds(const Camera& camera) const {
                 static_cast<float>(y1 - y0)};
 }
 
+bool Renderer2D::AnyAnimating() {
+    const auto& all = All();
+    return std::any_of(all.begin(), all.end(),
+                       [](const Renderer2D* r) { return r->IsAnimating(); });
+}
+
 }  // namespace Engine

@@ -33,6 +33,8 @@ class Renderer2D : public Component {
 
     // Every enabled renderer on an active object, in enabling order.
     static const std::vector<Renderer2D*>& All();
+    // Whether some renderer still animates on its own (particles alive).
+    static bool AnyAnimating();
 
   protected:
     void OnEnable() override;

@@ -56,6 +56,11 @@ void AudioManager::Awake() {
     _isDisableAudio = false;
     _isInitialized = false;
     _audioMixer = std::make_unique<Engine::Audio::AudioMixer>(_sampleRate, _maxSources);
+    sourceChanged_ = IAudioSettingSource::CurrentChanged().Subscribe([this] {
+        if (_isInitialized) {
+            Subscribe();
+        }
+    });
 }
 
 void AudioManager::Start() {
@@ -78,15 +83,12 @@ void AudioManager::LateStart() {
 }
 
 void AudioManager::SetSettingSource(IAudioSettingSource* source) {
-    settingSource_ = source;
-    if (instance_ != nullptr && instance_->_isInitialized) {
-        instance_->Subscribe();
-    }
+    IAudioSettingSource::SetCurrent(source);
 }
 
 // Follows the settings source's change events and applies its values once it is ready.
 void AudioManager::Subscribe() {
-    IAudioSettingSource* source = settingSource_;
+    IAudioSettingSource* source = IAudioSettingSource::Current();
     if (source != subscribedTo_) {
         subscribedTo_ = source;
         onMaster_ = {};
@@ -111,10 +113,10 @@ void AudioManager::Subscribe() {
 }
 
 void AudioManager::ApplyMaster() {
-    if (settingSource_ == nullptr) {
+    if (IAudioSettingSource::Current() == nullptr) {
         return;
     }
-    const AudioChannelSettings s = settingSource_->ChannelSettings();
+    const AudioChannelSettings s = IAudioSettingSource::Current()->ChannelSettings();
     if (!s.IsEnable_MasterAudio) {
         _audioMixer->SetFloat("Master_Vol", kSilentDecibels);
         _audioMixer->PauseAll();
@@ -128,10 +130,10 @@ void AudioManager::ApplyMaster() {
 }
 
 void AudioManager::ApplyMusic() {
-    if (settingSource_ == nullptr) {
+    if (IAudioSettingSource::Current() == nullptr) {
         return;
     }
-    const AudioChannelSettings s = settingSource_->ChannelSettings();
+    const AudioChannelSettings s = IAudioSettingSource::Current()->ChannelSettings();
     if (s.IsEnable_BGM) {
         _audioMixer->SetFloat("BGM_Vol", LinearToDecibel(Volume(s.Volume_BGM)));
         if (s.IsEnable_MasterAudio) {
@@ -146,10 +148,10 @@ void AudioManager::ApplyMusic() {
 }
 
 void AudioManager::ApplyInterface() {
-    if (settingSource_ == nullptr) {
+    if (IAudioSettingSource::Current() == nullptr) {
         return;
     }
-    const AudioChannelSettings s = settingSource_->ChannelSettings();
+    const AudioChannelSettings s = IAudioSettingSource::Current()->ChannelSettings();
     if (s.IsEnable_SFXUI) {
         _audioMixer->SetFloat("SFXUI_Vol", LinearToDecibel(Volume(s.Volume_SFXUI)));
         if (s.IsEnable_MasterAudio) {
@@ -164,10 +166,10 @@ void AudioManager::ApplyInterface() {
 }
 
 void AudioManager::ApplyGameplay() {
-    if (settingSource_ == nullptr) {
+    if (IAudioSettingSource::Current() == nullptr) {
         return;
     }
-    const AudioChannelSettings s = settingSource_->ChannelSettings();
+    const AudioChannelSettings s = IAudioSettingSource::Current()->ChannelSettings();
     if (s.IsEnable_SFXGameplay) {
         _audioMixer->SetFloat("SFXGameplay_Vol", LinearToDecibel(Volume(s.Volume_SFXGameplay)));
         if (s.IsEnable_MasterAudio) {
@@ -214,16 +216,12 @@ void AudioManager::PlayEntry(const AudioAsset* audioAsset, std::string_view key,
     options.volume = data->volume;
     options.pitch = data->pitch;
     options.loop = data->loop;
-    // A paused group (its setting off, master off, the game in the background) would hold a
-    // one-shot and let it out late, all at once with the others, when it resumes; such sounds
-    // are skipped. Loops still start, so the music is there when it is switched back on.
-    const bool held = _audioMixer->IsAllPaused() || _audioMixer->IsGroupPaused(data->group);
-    Engine::Audio::SourceId source = Engine::Audio::kNoSource;
-    if (data->loop || !held) {
-        source = crossfade ? _audioMixer->Crossfade(data->clip, data->group,
-                                                    std::max(fadeDuration, 0.0f), options)
-                           : _audioMixer->Play(data->clip, data->group, options);
-    }
+    // Every entry is played, one-shots too, even while its group is paused (its setting off,
+    // master off, the game in the background): the mixer holds it as it holds the music.
+    const Engine::Audio::SourceId source =
+        crossfade
+            ? _audioMixer->Crossfade(data->clip, data->group, std::max(fadeDuration, 0.0f), options)
+            : _audioMixer->Play(data->clip, data->group, options);
     if (action) {
         StartCoroutine(IEWaitClip(std::move(action), source, data->clip));
     }
@@ -296,8 +294,8 @@ void AudioManager::OnApplicationFocus(bool hasFocus) {
     if (!_disableAudioWhenFocus && !_isDisableAudio) {
         return;
     }
-    const bool masterOn =
-        settingSource_ == nullptr || settingSource_->ChannelSettings().IsEnable_MasterAudio;
+    const bool masterOn = IAudioSettingSource::Current() == nullptr ||
+                          IAudioSettingSource::Current()->ChannelSettings().IsEnable_MasterAudio;
     if (!hasFocus) {
         _isDisableAudio = true;
         if (masterOn) {
@@ -325,6 +323,7 @@ void AudioManager::OnDestroy() {
     onMusic_ = {};
     onInterface_ = {};
     onGameplay_ = {};
+    sourceChanged_ = {};
     output_.reset();  // the device stops rendering before the mixer goes
     instance_ = nullptr;
 }

@@ -5,17 +5,19 @@
 #include <string_view>
 
 #include "core/Abstract/ManagerBase.h"
+#include "persistence/GameSetting/Audio/IAudioSettingSource.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Subscription.h"
 #include "presentation/Audio/AudioAsset.h"
-#include "presentation/Audio/IAudioSettingSource.h"
 
 namespace MyManager::GameElement::Audio {
 
 using Engine::Audio::AudioGroupId;
+using GameSetting::Audio::AudioChannelSettings;
+using GameSetting::Audio::IAudioSettingSource;
 
 // The one place that plays the game's named sounds and music and maps the player's audio
 // settings onto the mixer ("Master_Vol", "BGM_Vol", "SFXUI_Vol", "SFXGameplay_Vol" in
@@ -43,8 +45,8 @@ class AudioManager : public Abstract::ManagerBase {
     static float LinearToDecibel(float linear);
     static float DecibelToLinear(float decibels);
 
-    // The audio settings to follow; null until the settings manager registers (the mixer then
-    // keeps its full volumes).
+    // The audio settings to follow (the current source); null until the settings manager
+    // registers (the mixer then keeps its full volumes).
     static void SetSettingSource(IAudioSettingSource* source);
 
     // Start-up: opens the output, follows the audio settings, opens the music filter. Runs
@@ -84,7 +86,6 @@ class AudioManager : public Abstract::ManagerBase {
                                std::shared_ptr<const Engine::Audio::AudioClip> clip);
 
     static inline AudioManager* instance_ = nullptr;
-    static inline IAudioSettingSource* settingSource_ = nullptr;
 
     bool _isDisableAudio = false;
     bool _isInitialized = false;
@@ -93,6 +94,7 @@ class AudioManager : public Abstract::ManagerBase {
     std::unique_ptr<Engine::Audio::AudioMixer> _audioMixer;
     std::unique_ptr<Engine::Audio::AudioOutput> output_;  // after the mixer: stops first
     IAudioSettingSource* subscribedTo_ = nullptr;
+    Engine::Subscription sourceChanged_;
     Engine::Subscription onMaster_, onMusic_, onInterface_, onGameplay_;
 };
 

@@ -37,7 +37,7 @@ struct Car {
     static bool IsInRange(int32_t pos, int32_t rangeX, int32_t rangeY) {
         return rangeX <= pos && pos <= rangeY;
     }
-    // Every cell of the car lies on a board of that size.
+    // Every cell of the car lies on a board of that size (a car of length below 1 is on none).
     bool IsInMap(int32_t width, int32_t height) const;
     // The two cars share at least one cell.
     bool IsIntersect(const Car& other) const;

@@ -1,7 +1,9 @@
 #include "rules/parking/Map.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "rules/parking/CarOverlaps.h"
 #include "rules/parking/Extensions.h"
 
 namespace Gameplays::Lotrix {
@@ -151,25 +153,42 @@ bool Map::TestMap(const MapLog& log) const {
     }
     bool ok = true;
     const std::vector<Car>& all = *cars;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (std::size_t j = 0; j < all.size(); ++j) {
-            if (i != j && all[i].IsIntersect(all[j])) {
-                report(MapLogKind::Error,
-                       "Map Error: IsIntersect " + std::to_string(i) + " _ " + std::to_string(j));
-                ok = false;
-            }
-        }
+    // Each overlapping pair named both ways round, in car order, the first few only.
+    const CarOverlaps overlaps = FindCarOverlaps(all, kNamedFaults);
+    std::vector<std::pair<std::size_t, std::size_t>> ordered;
+    for (const auto& [i, j] : overlaps.named) {
+        ordered.emplace_back(i, j);
+        ordered.emplace_back(j, i);
     }
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto& [i, j] : ordered) {
+        report(MapLogKind::Error,
+               "Map Error: IsIntersect " + std::to_string(i) + " _ " + std::to_string(j));
+        ok = false;
+    }
+    if (overlaps.total > overlaps.named.size()) {
+        report(MapLogKind::Error, "Map Error: IsIntersect and " +
+                                      std::to_string(overlaps.total - overlaps.named.size()) +
+                                      " more overlapping pairs");
+    }
+    std::size_t offBoard = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].IsInMap(width, height)) {
             continue;
         }
-        if (i == 0 && all[0].column >= width - 1) {
+        if (i == 0 && all[0].column >= width - 1 && all[0].length >= 1) {
             report(MapLogKind::Info, "Solution 0");
             continue;
         }
-        report(MapLogKind::Error, "Map Error: IsInMap " + std::to_string(i));
         ok = false;
+        if (++offBoard <= kNamedFaults) {
+            report(MapLogKind::Error, "Map Error: IsInMap " + std::to_string(i));
+        }
+    }
+    if (offBoard > kNamedFaults) {
+        report(MapLogKind::Error, "Map Error: IsInMap and " +
+                                      std::to_string(offBoard - kNamedFaults) +
+                                      " more cars off the board");
     }
     return ok;
 }

@@ -70,10 +70,14 @@ class Map {
     int32_t GetHashCode() const;
     // Same number of cars and, index by index, equal cars. Size and highlightIndex are ignored.
     bool Equals(const Map& other) const;
-    // Validates the board: every fault goes to `log` as an error ("Map Error: cars",
-    // "Map Error: IsIntersect i _ j" for each ordered overlapping pair, "Map Error: IsInMap i").
-    // A player's car already at the exit is no fault; it reports the info "Solution 0".
+    // Validates the board: faults go to `log` as errors ("Map Error: cars", "Map Error:
+    // IsIntersect i _ j" for an overlapping pair, both ways round, "Map Error: IsInMap i" for a
+    // car off the board). The first kNamedFaults pairs and cars off the board are named and
+    // the rest counted in one line each ("Map Error: IsIntersect and N more overlapping
+    // pairs"), so that a board of thousands of cars is checked and reported at once. A
+    // player's car already at the exit is no fault; it reports the info "Solution 0".
     bool TestMap(const MapLog& log = {}) const;
+    static constexpr std::size_t kNamedFaults = 8;
 
     // The player's car stands at the exit position (the goal of a solution).
     bool IsAtExit() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "services/Analytics/GameAnalyticsManager.h"
 
 namespace MyManager::Analytics {
 
@@ -30,6 +31,7 @@ std::string AnalyticsEvents::BestLevel(int gameplayType, int levelIndex) {
 
 void AnalyticsEvents::LogEvent(std::string_view eventName) {
     Engine::Debug::Log("LogEvent: " + std::string(eventName));
+    GameAnalytics::GameAnalyticsManager::LogEvent(std::string(eventName));
 }
 
 }  // namespace MyManager::Analytics

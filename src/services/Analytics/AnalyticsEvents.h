@@ -5,8 +5,8 @@
 
 namespace MyManager::Analytics {
 
-// The names of the game's analytics events, and the one door they leave through. Until the
-// analytics manager is in the game, LogEvent writes the event to the log as "LogEvent: <name>".
+// The names of the game's analytics events, and the one door they leave through: LogEvent
+// writes "LogEvent: <name>" to the log and hands the event to the analytics manager.
 class AnalyticsEvents {
   public:
     // "level_0_005" (or "random_level_0_005" once every level of the mode is done): the mode's

@@ -6,6 +6,7 @@
 #include "Probe.h"
 #include "TempFolder.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AsideFiles.h"
 #include "platform/engine/AudioSettings.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/QualitySettings.h"
@@ -51,21 +52,49 @@ TEST_F(PlayerPrefsTest, BrokenFileIsMovedAsideNotLost) {
         const char* text;
     };
     for (const Case& c : {Case{"{\"Pack_1\": 3"}, Case{"[1, 2]"}, Case{"{\"Pack_1\": \"three\"}"},
-                          Case{"{\"Pack_1\": 1.5}"}, Case{"{\"Pack_1\": 99999999999}"}}) {
+                          Case{"{\"Pack_1\": 1.5}"}, Case{"{\"Pack_1\": 99999999999}"},
+                          Case{"{\"Pack_1\": 18446744073709551615}"}}) {
         std::filesystem::remove_all(folder_.path);
         ASSERT_FALSE(Engine::WriteFileAtomically(PrefsFile(), c.text));
         EngineTest::LogCapture log;
         Engine::Runtime runtime({.dataFolder = folder_.path});
         EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Pack_1")) << c.text;
         EXPECT_TRUE(log.Contains(Engine::LogType::Error, "unreadable")) << c.text;
-        EXPECT_EQ(Engine::ReadWholeFile(folder_.path / "prefs.json.corrupt"), c.text);
+        const auto copies = Engine::AsideFiles::CopiesOf(PrefsFile());
+        ASSERT_EQ(copies.size(), 1u) << c.text;
+        EXPECT_EQ(Engine::ReadWholeFile(copies[0]), c.text);
         EXPECT_FALSE(std::filesystem::exists(PrefsFile()));
     }
-    // A second broken file does not replace the first one kept aside.
-    ASSERT_FALSE(Engine::WriteFileAtomically(PrefsFile(), "oops"));
+}
+
+// Broken files kept aside do not pile up: the newest few stay, as for the saves.
+TEST_F(PlayerPrefsTest, OnlyTheNewestBrokenFilesAreKept) {
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(PrefsFile(), "oops " + std::to_string(i)));
+        EngineTest::LogCapture log;
+        Engine::Runtime runtime({.dataFolder = folder_.path});
+    }
+    std::vector<std::string> kept;
+    for (const auto& copy : Engine::AsideFiles::CopiesOf(PrefsFile())) {
+        kept.push_back(Engine::ReadWholeFile(copy).value_or("<unreadable>"));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"oops 2", "oops 3", "oops 4"}));
+}
+
+// A preference file that cannot be read is no broken one: it stays where it is, untouched by
+// later saves, and the game runs on empty preferences.
+TEST_F(PlayerPrefsTest, AFileOutOfReachIsLeftAloneAndNotWrittenOver) {
+    std::filesystem::create_directories(PrefsFile() / "inside");
     EngineTest::LogCapture log;
     Engine::Runtime runtime({.dataFolder = folder_.path});
-    EXPECT_EQ(Engine::ReadWholeFile(folder_.path / "prefs.json.corrupt-2"), "oops");
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "cannot read the preferences"));
+    Engine::PlayerPrefs::SetInt("Pack_1", 4);
+    EXPECT_TRUE(Engine::PlayerPrefs::Save());
+    EXPECT_TRUE(std::filesystem::is_directory(PrefsFile() / "inside"));
+    EXPECT_TRUE(Engine::AsideFiles::CopiesOf(PrefsFile()).empty());
+    std::filesystem::remove_all(PrefsFile());
+    EXPECT_FALSE(Engine::PlayerPrefs::Save()) << "once it is gone, saving resumes";
+    EXPECT_EQ(Engine::ReadWholeFile(PrefsFile()), "{\n  \"Pack_1\": 4\n}\n");
 }
 
 TEST(ApplicationTest, OnlyWebMailAndStoreLinksAreOpened) {

@@ -11,34 +11,35 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(EventTest, HandlersRunInOrderAndCanBeRemovedByIdOrToken) {
+TEST(EventTest, HandlersRunInOrderUntilTheirTokenEnds) {
     Engine::Event<int> event;
     std::vector<std::string> calls;
-    const Engine::HandlerId first = event +=
-        [&](int v) { calls.push_back("first " + std::to_string(v)); };
-    Engine::Subscription token =
+    Engine::Subscription first =
+        event.Subscribe([&](int v) { calls.push_back("first " + std::to_string(v)); });
+    Engine::Subscription second =
         event.Subscribe([&](int v) { calls.push_back("second " + std::to_string(v)); });
     event.Raise(1);
-    event -= first;
-    EXPECT_FALSE(event.Remove(first));
+    first.Unsubscribe();
+    first.Unsubscribe();  // a second end does nothing
     event.Raise(2);
-    token.Unsubscribe();
+    second = {};
     event.Raise(3);
     EXPECT_THAT(calls, ElementsAre("first 1", "second 1", "second 2"));
     EXPECT_TRUE(event.Empty());
-    EXPECT_EQ(event.Add(nullptr), 0u);
+    EXPECT_FALSE(event.Subscribe(nullptr).active());
 }
 
 TEST(EventTest, ARaiseWalksTheListAsItWasWhenItBegan) {
     Engine::Event<> event;
     std::vector<std::string> calls;
-    Engine::HandlerId second = 0;
-    event.Add([&] {
+    Engine::Subscription second;
+    Engine::Subscription late;
+    Engine::Subscription first = event.Subscribe([&] {
         calls.push_back("first");
-        event.Remove(second);
-        event.Add([&] { calls.push_back("late"); });
+        second.Unsubscribe();
+        late = event.Subscribe([&] { calls.push_back("late"); });
     });
-    second = event.Add([&] { calls.push_back("second"); });
+    second = event.Subscribe([&] { calls.push_back("second"); });
     event.Raise();
     EXPECT_THAT(calls, ElementsAre("first", "second"));
     calls.clear();
@@ -67,16 +68,17 @@ TEST(EventTest, TokensRemoveOnDestructionMoveAndOutliveTheirEvent) {
     EXPECT_FALSE(kept.active());  // the event went first; the token's destructor must be safe
 }
 
-TEST(EventTest, AddAndRemoveFromManyThreadsLoseNoHandler) {
+TEST(EventTest, SubscribingAndEndingFromManyThreadsLosesNoHandler) {
     Engine::Event<> event;
     std::atomic<int> calls{0};
+    std::vector<std::vector<Engine::Subscription>> kept(4);
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&] {
+        threads.emplace_back([&, t] {
             for (int i = 0; i < 200; ++i) {
-                const Engine::HandlerId transient = event.Add([&] { calls += 1000; });
-                event.Add([&] { ++calls; });
-                event.Remove(transient);
+                Engine::Subscription transient = event.Subscribe([&] { calls += 1000; });
+                kept[static_cast<size_t>(t)].push_back(event.Subscribe([&] { ++calls; }));
+                transient.Unsubscribe();
             }
         });
     }

@@ -191,6 +191,44 @@ TEST_F(LifecycleTest, FocusPauseAndQuitReachEveryComponentOnActiveObjects) {
                                            "off.Pause(true)", "on.Quit", "off.Quit"));
 }
 
+TEST_F(LifecycleTest, AComponentThatNeverWokeIsDestroyedWithoutOnDestroy) {
+    // Added under an inactive object, the component has not woken; destroying it must not
+    // deliver the end of a life that never began (its set-up never ran).
+    Engine::GameObject* sleeping = Engine::GameObject::Create("Sleeping");
+    sleeping->SetActive(false);
+    AddProbe(sleeping, "asleep");
+    Engine::GameObject* awake = Engine::GameObject::Create("Awake");
+    AddProbe(awake, "awake");
+    TakeJournal();
+    Engine::Object::Destroy(sleeping);
+    Engine::Object::Destroy(awake);
+    runtime_.Step(kFrame);
+    EXPECT_THAT(TakeJournal(), ElementsAre("awake.OnDisable", "awake.OnDestroy"));
+    EXPECT_EQ(runtime_.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ListenedEventsStopReachingAComponentTheMomentItIsDestroyed) {
+    Engine::Event<int> event;
+    std::vector<std::string> heard;
+    Engine::GameObject* go = Engine::GameObject::Create("Listener");
+    Probe* probe = AddProbe(go, "listener");
+    probe->Listen(event, [&heard](int v) { heard.push_back("heard " + std::to_string(v)); });
+    // A handler may destroy its own component in the middle of a raise.
+    probe->Listen(event, [go](int v) {
+        if (v == 2) {
+            Engine::Object::Destroy(go);
+        }
+    });
+    event.Raise(1);
+    event.Raise(2);
+    event.Raise(3);  // destroyed, not yet deleted: already deaf
+    EXPECT_THAT(heard, ElementsAre("heard 1", "heard 2"));
+    EXPECT_EQ(event.Count(), 0u);
+    runtime_.Step(kFrame);
+    event.Raise(4);
+    EXPECT_THAT(heard, ElementsAre("heard 1", "heard 2"));
+}
+
 class Thrower : public Engine::Component {
   protected:
     void Update() override { throw std::runtime_error("boom in Update"); }

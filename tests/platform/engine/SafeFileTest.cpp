@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/engine/SafeFile.h"
 
@@ -76,6 +78,87 @@ TEST_F(SafeFileTest, LeftoversOfAKilledWriterGoAtTheNextWriteButALiveWritersStay
 
 TEST_F(SafeFileTest, MissingFileReadsAsNothing) {
     EXPECT_FALSE(Engine::ReadWholeFile(folder_ / "absent.bin"));
+}
+
+// A link planted in the data folder under a temporary name must not make a save write through
+// it to a file elsewhere: temporary files are made new, under names no one can guess.
+TEST_F(SafeFileTest, APlantedLinkUnderATemporaryNameIsNeverWrittenThrough) {
+    std::filesystem::create_directories(folder_ / "data");
+    const auto outside = folder_ / "outside.txt";
+    std::ofstream(outside) << "keep me";
+    const auto file = folder_ / "data" / "GameCoreData.bin";
+    // Every name a writer of this process used to pick for its next writes.
+    for (int n = 0; n < 256; ++n) {
+        std::filesystem::create_symlink(
+            outside,
+            folder_ / "data" /
+                (".GameCoreData.bin.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    }
+    for (int write = 0; write < 8; ++write) {
+        ASSERT_FALSE(Engine::WriteFileAtomically(file, "save " + std::to_string(write)));
+    }
+    EXPECT_EQ(Engine::ReadWholeFile(outside), "keep me");
+    EXPECT_EQ(Engine::ReadWholeFile(file), "save 7");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+}
+
+TEST_F(SafeFileTest, FoldersItMakesArePrivateToThePlayerAndOldOnesKeepTheirMode) {
+    std::filesystem::create_directories(folder_);
+    ::chmod(folder_.c_str(), 0755);
+    ASSERT_FALSE(Engine::WriteFileAtomically(folder_ / "lotrix" / "saves" / "crash.log", "x"));
+    ASSERT_FALSE(Engine::CreatePrivateFolder(folder_ / "other"));
+    const auto mode = [](const std::filesystem::path& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(folder_ / "lotrix"), 0700u);
+    EXPECT_EQ(mode(folder_ / "lotrix" / "saves"), 0700u);
+    EXPECT_EQ(mode(folder_ / "other"), 0700u);
+    EXPECT_EQ(mode(folder_), 0755u);
+    EXPECT_TRUE(Engine::CreatePrivateFolder(folder_ / "lotrix" / "saves" / "crash.log"))
+        << "a file in the folder's place is an error";
+}
+
+// Only a regular file is read, and only up to the caller's limit: a pipe would block the start
+// for ever, a device would be read without end.
+TEST_F(SafeFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    using Engine::ReadStatus;
+    std::filesystem::create_directories(folder_ / "folder");
+    std::ofstream(folder_ / "small") << "0123456789";
+    std::ofstream(folder_ / "large") << std::string(11, 'x');
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder_ / "zero");
+    std::filesystem::create_symlink(folder_ / "small", folder_ / "link");
+    struct Case {
+        const char* name;
+        ReadStatus status;
+    };
+    for (const Case& c :
+         {Case{"small", ReadStatus::Read}, Case{"link", ReadStatus::Read},
+          Case{"absent", ReadStatus::Missing}, Case{"folder", ReadStatus::NotRegular},
+          Case{"pipe", ReadStatus::NotRegular}, Case{"zero", ReadStatus::NotRegular},
+          Case{"large", ReadStatus::TooLarge}}) {
+        SCOPED_TRACE(c.name);
+        const Engine::FileRead read = Engine::ReadRegularFile(folder_ / c.name, 10);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.bytes, c.status == ReadStatus::Read ? "0123456789" : "");
+        EXPECT_EQ(read.error.empty(), c.status == ReadStatus::Read) << read.error;
+        EXPECT_EQ(Engine::ReadWholeFile(folder_ / c.name, 10).has_value(),
+                  c.status == ReadStatus::Read);
+    }
+}
+
+TEST_F(SafeFileTest, AFileThatCannotBeOpenedIsAFailedReadNotAMissingOne) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads files whatever their mode";
+    }
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "locked") << "progress";
+    ::chmod((folder_ / "locked").c_str(), 0);
+    const Engine::FileRead read = Engine::ReadRegularFile(folder_ / "locked", 100);
+    EXPECT_EQ(read.status, Engine::ReadStatus::Failed);
+    EXPECT_NE(read.error.find("ermission"), std::string::npos) << read.error;
 }
 
 }  // namespace

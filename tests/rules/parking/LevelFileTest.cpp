@@ -71,6 +71,18 @@ TEST(LevelFileTest, RejectsBrokenFiles) {
          "car 0: the player's car must be horizontal with length 2"},
         {broken("{\"car\":2,\"to\":4}", "{\"car\":9,\"to\":4}"),
          "preMapSolution: slide of unknown car 9"},
+        // The grade block: a wrong type or a number no integer holds is a fault, not a throw
+        // or a float-to-integer overflow.
+        {broken("\"cars\":3", "\"cars\":\"three\""), "grade: field 'cars' is not an integer"},
+        {broken("\"cars\":3", "\"cars\":1e300"), "grade: field 'cars' is not an integer"},
+        {broken("\"reachable\":40", "\"reachable\":18446744073709551615"),
+         "grade: field 'reachable' is out of range"},
+        {broken("\"grade\": {\"cars\":3,\"carsMovedTwice\":0,\"reachable\":40}", "\"grade\": 7"),
+         "field 'grade' is not an object"},
+        // An unsigned number past int64 must not wrap into a small one.
+        {broken("\"index\": 0", "\"index\": 18446744073709551615"),
+         "field 'index' is out of range"},
+        {broken("\"from\":[3,5]", "\"from\":[3,4294967301]"), "bad tutorial pointer"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BoardFixtures.h"
+#include "rules/parking/CarOverlaps.h"
 #include "rules/parking/Extensions.h"
 #include "rules/parking/Map.h"
 
@@ -55,6 +58,14 @@ TEST(CarTest, IsInMapChecksFirstAndLastCell) {
     EXPECT_FALSE(V(0, 4, 3).IsInMap(6, 6));
     EXPECT_FALSE(H(-1, 0).IsInMap(6, 6));
     EXPECT_TRUE(V(5, 3, 3).IsInMap(6, 6));
+    // The last cell of the longest car lies past any 32-bit coordinate: no overflow, no pass.
+    EXPECT_FALSE(H(0, 0, INT32_MAX).IsInMap(6, 6));
+    EXPECT_FALSE(V(0, 1, INT32_MAX).IsInMap(6, 6));
+    EXPECT_FALSE(H(INT32_MAX, 0, INT32_MAX).IsInMap(INT32_MAX, 6));
+    EXPECT_FALSE(H(2, 0, 0).IsInMap(6, 6)) << "a car of no cells is on no board";
+    EXPECT_TRUE(H(INT32_MAX - 1, 0).IsIntersect(H(0, 0, INT32_MAX)));
+    EXPECT_FALSE(H(INT32_MAX, 0).IsIntersect(H(0, 0, INT32_MAX)));
+    EXPECT_FALSE(V(0, INT32_MAX, INT32_MAX).IsIntersect(H(0, 0, INT32_MAX)));
 }
 
 TEST(ExtensionsTest, ArrayHelpers) {
@@ -158,6 +169,11 @@ TEST(MapTest, TestMapReportsEveryFault) {
          {"E Map Error: IsIntersect 1 _ 2", "E Map Error: IsIntersect 2 _ 1"}},
         {Board(6, 6, {H(5, 2), V(0, 5)}), false, {"I Solution 0", "E Map Error: IsInMap 1"}},
         {Board(6, 6, {H(-1, 2)}), false, {"E Map Error: IsInMap 0"}},
+        {Board(6, 6, {H(0, 2), V(1, 0, 3), H(0, 1, 3), V(2, 0)}),
+         false,
+         {"E Map Error: IsIntersect 0 _ 1", "E Map Error: IsIntersect 1 _ 0",
+          "E Map Error: IsIntersect 1 _ 2", "E Map Error: IsIntersect 2 _ 1",
+          "E Map Error: IsIntersect 2 _ 3", "E Map Error: IsIntersect 3 _ 2"}},
     };
     for (Case& c : cases) {
         std::vector<std::string> messages;
@@ -166,6 +182,78 @@ TEST(MapTest, TestMapReportsEveryFault) {
         });
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(messages, c.messages);
+    }
+}
+
+// A hostile level: ten thousand cars on one cell. The first few pairs are named both ways
+// round, the rest counted in one line; likewise the cars off the board.
+TEST(MapTest, TestMapNamesTheFirstFewFaultsAndCountsTheRest) {
+    constexpr int kCars = 10000;
+    std::vector<Car> stacked(kCars, H(0, 0));
+    std::vector<Car> scattered;
+    for (int i = 0; i < kCars; ++i) {
+        scattered.push_back(V(i, 0));  // every one but the first six off a 6 x 6 board
+    }
+    struct Case {
+        const char* name;
+        Map map;
+        std::string first;
+        std::string last;
+        std::size_t lines;
+    };
+    const std::vector<Case> cases = {
+        {"stacked", Board(6, 6, stacked), "E Map Error: IsIntersect 0 _ 1",
+         "E Map Error: IsIntersect and 49994992 more overlapping pairs", 2 * Map::kNamedFaults + 1},
+        {"scattered", Board(6, 6, scattered), "E Map Error: IsInMap 6",
+         "E Map Error: IsInMap and 9986 more cars off the board", Map::kNamedFaults + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        EXPECT_FALSE(c.map.TestMap([&](MapLogKind kind, const std::string& text) {
+            messages.push_back((kind == MapLogKind::Error ? "E " : "I ") + text);
+        }));
+        ASSERT_EQ(messages.size(), c.lines);
+        EXPECT_EQ(messages.front(), c.first);
+        EXPECT_EQ(messages.back(), c.last);
+    }
+}
+
+// The overlap search against the plain check of every pair, on crowded random boards with
+// long cars and coordinates far off the board.
+TEST(CarOverlapsTest, FindsWhatEveryPairCheckFinds) {
+    std::mt19937 random(18);
+    for (int board = 0; board < 400; ++board) {
+        const int span = board % 4 == 0 ? 1000000 : 8;
+        std::uniform_int_distribution<int32_t> coordinate(-2, span);
+        std::uniform_int_distribution<int32_t> length(board % 5 == 0 ? -1 : 1,
+                                                      board % 3 == 0 ? span : 4);
+        std::vector<Car> cars;
+        const int count = 1 + board % 40;
+        for (int i = 0; i < count; ++i) {
+            cars.push_back(Car(coordinate(random), coordinate(random), length(random),
+                               random() % 2 ? Orientation::Horizontal : Orientation::Vertical));
+        }
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            for (std::size_t j = i + 1; j < cars.size(); ++j) {
+                if (cars[i].length >= 1 && cars[j].length >= 1 && cars[i].IsIntersect(cars[j])) {
+                    pairs.emplace_back(i, j);
+                }
+            }
+        }
+        for (const std::size_t limit : {std::size_t{0}, std::size_t{3}, std::size_t{10000}}) {
+            const Gameplays::Lotrix::CarOverlaps found =
+                Gameplays::Lotrix::FindCarOverlaps(cars, limit);
+            ASSERT_EQ(found.total, pairs.size()) << "board " << board;
+            ASSERT_EQ(found.named.size(), std::min(limit, pairs.size()));
+            for (const auto& pair : found.named) {
+                EXPECT_NE(std::find(pairs.begin(), pairs.end(), pair), pairs.end());
+            }
+            if (limit >= pairs.size()) {
+                EXPECT_EQ(found.named, pairs) << "board " << board;
+            }
+        }
     }
 }
 

@@ -19,6 +19,9 @@ class AudioSettingData {
 
     // Every switch on, every volume full, default output.
     void ResetData() { *this = AudioSettingData{}; }
+    // A saved volume outside 0 to 1 comes back to the nearest end of it (one that is no number
+    // at all to full volume), with a warning naming the channel.
+    void OnAfterDeserialize();
 
     Audio_Quality _audio_Quality = Audio_Quality::Default;
     bool _isEnable_MasterAudio = true;

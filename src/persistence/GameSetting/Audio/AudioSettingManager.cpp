@@ -4,7 +4,6 @@
 
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Debug.h"
-#include "presentation/Audio/AudioManager.h"
 
 namespace MyManager::GameSetting::Audio {
 
@@ -20,13 +19,13 @@ void AudioSettingManager::LateAwake() {
     _medium_audioConfiguration.sampleRate = deviceRate;
     _high_audioConfiguration.sampleRate = deviceRate;
     _isInitialized = false;
-    GameElement::Audio::AudioManager::SetSettingSource(&source_);
+    IAudioSettingSource::SetCurrent(&source_);
     sourceRegistered_ = true;
 }
 
 AudioSettingManager::~AudioSettingManager() {
     if (sourceRegistered_) {
-        GameElement::Audio::AudioManager::SetSettingSource(nullptr);
+        IAudioSettingSource::ClearCurrent(&source_);
     }
 }
 

@@ -8,7 +8,7 @@ bool AudioSettingSource::IsInitialized() const {
     return AudioSettingManager::IsInitialized();
 }
 
-GameElement::Audio::AudioChannelSettings AudioSettingSource::ChannelSettings() const {
+AudioChannelSettings AudioSettingSource::ChannelSettings() const {
     const auto data = AudioSettingData::Instance();
     if (!data) {
         return {};

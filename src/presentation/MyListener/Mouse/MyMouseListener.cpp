@@ -16,16 +16,16 @@ void RaiseIfSet(const std::shared_ptr<Engine::Event<>>& event) {
 }  // namespace
 
 void MyMouseListener::LateAwake() {
-    if (_mainCam == nullptr) {
+    if (!_mainCam) {
         _mainCam = Engine::Camera::main();
         Engine::Debug::LogWarning("mainCam == null");
     }
-    _mainCam_Trans = _mainCam != nullptr ? _mainCam->transform() : nullptr;
-    if (_uiCam == nullptr) {
+    _mainCam_Trans = _mainCam ? _mainCam->transform() : nullptr;
+    if (!_uiCam) {
         _uiCam = Engine::Camera::main();
         Engine::Debug::LogWarning("uiCam == null");
     }
-    _uiCamm_Trans = _uiCam != nullptr ? _uiCam->transform() : nullptr;
+    _uiCamm_Trans = _uiCam ? _uiCam->transform() : nullptr;
 }
 
 void MyMouseListener::OnDestroy() {
@@ -74,7 +74,7 @@ Engine::Vector3 MyMouseListener::GetMouse_WorldPoint_Handle() {
     if (self == nullptr) {
         return {};
     }
-    self->_mouseWorldPoint = WorldPoint(self->_mainCam);
+    self->_mouseWorldPoint = WorldPoint(self->_mainCam.Get());
     return self->_mouseWorldPoint;
 }
 
@@ -83,7 +83,7 @@ Engine::Vector3 MyMouseListener::GetMouseUI_WorldPoint_Handle() {
     if (self == nullptr) {
         return {};
     }
-    self->_mouseUIWorldPoint = WorldPoint(self->_uiCam != nullptr ? self->_uiCam : self->_mainCam);
+    self->_mouseUIWorldPoint = WorldPoint(self->_uiCam ? self->_uiCam.Get() : self->_mainCam.Get());
     return self->_mouseUIWorldPoint;
 }
 

@@ -5,11 +5,9 @@
 #include "core/Abstract/SingletonAbstract.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
-
-namespace Engine {
-class Camera;
-class Transform;
-}  // namespace Engine
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/scene2d/Camera.h"
 
 namespace MyManager::MyListener::Mouse {
 
@@ -22,10 +20,11 @@ class MyMouseListener : public Abstract::SingletonAbstract<MyMouseListener> {
     using MouseEvent = Engine::Event<>;
 
     // Scene values.
-    Engine::Camera* _mainCam = nullptr;
-    Engine::Transform* _mainCam_Trans = nullptr;
-    Engine::Camera* _uiCam = nullptr;
-    Engine::Transform* _uiCamm_Trans = nullptr;
+    // The cameras may belong to a scene that goes before the relay does; they read null then.
+    Engine::Ref<Engine::Camera> _mainCam;
+    Engine::Ref<Engine::Transform> _mainCam_Trans;
+    Engine::Ref<Engine::Camera> _uiCam;
+    Engine::Ref<Engine::Transform> _uiCamm_Trans;
 
     std::shared_ptr<MouseEvent> _onMouseClickEvent = std::make_shared<MouseEvent>();
     std::shared_ptr<MouseEvent> _onMouseDownEvent = std::make_shared<MouseEvent>();
@@ -38,13 +37,13 @@ class MyMouseListener : public Abstract::SingletonAbstract<MyMouseListener> {
     Engine::Vector3 _mouseUIWorldPoint;
     Engine::Vector3 _mouseScreenPoint;
 
-    Engine::Camera* MainCam() const { return _mainCam; }
+    Engine::Camera* MainCam() const { return _mainCam.Get(); }
     void SetMainCam(Engine::Camera* value) { _mainCam = value; }
-    Engine::Camera* UiCam() const { return _uiCam; }
+    Engine::Camera* UiCam() const { return _uiCam.Get(); }
     void SetUiCam(Engine::Camera* value) { _uiCam = value; }
-    Engine::Transform* MainCam_Trans() const { return _mainCam_Trans; }
+    Engine::Transform* MainCam_Trans() const { return _mainCam_Trans.Get(); }
     void SetMainCam_Trans(Engine::Transform* value) { _mainCam_Trans = value; }
-    Engine::Transform* UiCamm_Trans() const { return _uiCamm_Trans; }
+    Engine::Transform* UiCamm_Trans() const { return _uiCamm_Trans.Get(); }
     void SetUiCamm_Trans(Engine::Transform* value) { _uiCamm_Trans = value; }
 
     // The events; null once the listener is destroyed (or when a scene cleared one).

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/engine/Json.h"
+#include "platform/engine/SafeFile.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "modes/watersort/Tube.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "core/GameManager.h"
+#include "platform/engine/Object.h"

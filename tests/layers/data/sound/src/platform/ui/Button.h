@@ -1,0 +1,3 @@
+#pragma once
+
+#include "platform/scene2d/Sprite.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "modes/parking/Map.h"
+#include "scenes/Other.h"
