@@ -7,7 +7,6 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "services/GameRemote/GameRemoteManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
@@ -30,6 +29,7 @@
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
+#include "services/GameRemote/GameRemoteManager.h"
 #include "services/Networking/CheckInternetable.h"
 #include "services/Networking/CheckIpInfomation.h"
 #include "services/Networking/CheckRealTime.h"
@@ -93,10 +93,11 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
-    if (settings.parkingLevel > 0 || settings.continueParking) {
+    if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
         const int level = settings.parkingLevel;
+        const std::string day = settings.dailyDay;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
-                                       [level] { BuildParkingLevelScene(level); });
+                                       [level, day] { BuildParkingLevelScene(level, day); });
     }
 }
 
@@ -138,7 +139,8 @@ void AddServiceManagers(Engine::GameObject* root) {
     auto* notifications = Engine::GameObject::Create("NotificationManager", root->transform())
                               ->AddComponent<Plugin::Notification::NotificationManager>();
     notifications->_notificationChannels.push_back({});
-    for (const auto& [delay, intent] : {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
+    for (const auto& [delay, intent] :
+         {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
         Plugin::Notification::INotification reminder;
         reminder._channel_Id = "Channel_Id";
         reminder._title = "Lotrix";
@@ -193,9 +195,10 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.parkingLevel > 0 || settings.continueParking
-                              ? kParkingLevelSceneIndex
-                              : kMainSceneIndex;
+    loader->_sceneIndex =
+        settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
+            ? kParkingLevelSceneIndex
+            : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {

@@ -105,6 +105,22 @@ void BoardClimber::Climb(uint64_t seed, int32_t row, const Options& options,
         }
         board = RandomBoard(random, row, options);
     }
+    ClimbOn(random, board, current, options, found);
+}
+
+void BoardClimber::ClimbFrom(uint64_t seed, const Map& board, const Options& options,
+                             const std::function<bool(const ClimbedBoard&)>& found) {
+    std::mt19937_64 random(seed);
+    ClimbedBoard current;
+    const Map start = Normalised(board);
+    if (Evaluate(start, options, current)) {
+        ClimbOn(random, start, current, options, found);
+    }
+}
+
+void BoardClimber::ClimbOn(std::mt19937_64& random, Map board, ClimbedBoard current,
+                           const Options& options,
+                           const std::function<bool(const ClimbedBoard&)>& found) {
     if (!found(current)) {
         return;
     }
@@ -117,7 +133,7 @@ void BoardClimber::Climb(uint64_t seed, int32_t row, const Options& options,
         if (!found(candidate)) {
             return;
         }
-        if (candidate.moves >= current.moves) {
+        if (candidate.moves + options.slack >= current.moves) {
             board = trial;
             current = candidate;
         }

@@ -30,14 +30,22 @@ class BoardClimber {
         int steps = 250;             // changes tried per climb
         std::size_t limit = 200000;  // largest set of boards explored per candidate
         int maxCars = 15;            // the player's car included
+        // A change is kept when it costs at most this many moves: a little slack lets a climb
+        // wander along a ridge of long boards instead of stopping at the first top.
+        int slack = 0;
     };
 
     // One climb with the player's car on `row`. `found` gets the start board of every set the
     // climb explores (at least two moves from the exit); it returns false to end the climb.
     void Climb(uint64_t seed, int32_t row, const Options& options,
                const std::function<bool(const ClimbedBoard&)>& found);
+    // The same from a given board (of size options.size) instead of a random one.
+    void ClimbFrom(uint64_t seed, const Map& board, const Options& options,
+                   const std::function<bool(const ClimbedBoard&)>& found);
 
   private:
+    void ClimbOn(std::mt19937_64& random, Map board, ClimbedBoard current, const Options& options,
+                 const std::function<bool(const ClimbedBoard&)>& found);
     bool Evaluate(const Map& board, const Options& options, ClimbedBoard& out);
     Map RandomBoard(std::mt19937_64& random, int32_t row, const Options& options);
     Map Mutate(const Map& board, std::mt19937_64& random, const Options& options);

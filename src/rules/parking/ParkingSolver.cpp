@@ -178,6 +178,10 @@ ParkingSolver::Found ParkingSolver::Search() {
                 }
             }
         }
+        if (nodeCount_ + static_cast<std::size_t>(count) > packedLimit_) {
+            cutShort_ = true;
+            return {-1, 0};
+        }
         if ((nodeCount_ + static_cast<std::size_t>(count)) * kTableSlotsPerBoard > table_.size()) {
             Grow();
         }
@@ -218,13 +222,15 @@ ParkingSolver::Found ParkingSolver::Search() {
 
 SolveResult ParkingSolver::Solve(const Map& initial) {
     SolveResult result;
+    cutShort_ = false;
     if (initial.IsAtExit()) {
         result.solution = SolutionOfStart(initial);
         result.explored = 1;
         return result;
     }
     if (!board_.Prepare(initial)) {
-        result.solution = FindSolutionBFSStraight(initial, &result.explored);
+        result.solution =
+            FindSolutionBFSStraight(initial, &result.explored, plainLimit_, &cutShort_);
         return result;
     }
     const int64_t found = Search<false>().index;
@@ -253,6 +259,7 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
 
 std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t* explored,
                                                  ExitRule rule) {
+    cutShort_ = false;
     if (initial.IsAtExit() || !board_.Prepare(initial, rule)) {
         // A drag differs from the slides only where the player's car can already drive out:
         // later on, the slide that brings it to the edge column could have taken it out.
@@ -291,7 +298,11 @@ std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t
     return moves;
 }
 
-std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::size_t* explored) {
+std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::size_t* explored,
+                                                     std::size_t limit, bool* cutShort) {
+    if (cutShort) {
+        *cutShort = false;
+    }
     std::deque<std::shared_ptr<MapRecord>> queue;
     MapSet visited;
     bool startSeen = false;
@@ -320,6 +331,15 @@ std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::si
         for (const Map& next : node->Map.GetLegalMoves()) {
             if (!visited.insert(next).second) {
                 continue;
+            }
+            if (visited.size() > limit) {
+                if (cutShort) {
+                    *cutShort = true;
+                }
+                if (explored) {
+                    *explored = touched();
+                }
+                return nullptr;
             }
             startSeen = startSeen || next.Equals(initial);
             auto record = std::make_shared<MapRecord>();

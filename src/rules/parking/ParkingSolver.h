@@ -38,6 +38,15 @@ class ParkingSolver {
     std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr,
                                       ExitRule rule = ExitRule::SlideOnly);
 
+    // At most this many boards per search (unlimited unless set); a search that would need
+    // more ends with no solution and CutShort() true.
+    void SetBoardLimit(std::size_t packedBoards, std::size_t plainBoards) {
+        packedLimit_ = packedBoards;
+        plainLimit_ = plainBoards;
+    }
+    // The last search stopped at the board limit: its answer says nothing.
+    bool CutShort() const { return cutShort_; }
+
   private:
     // A board the search stopped at and the fewest slides from it to the exit.
     struct Found {
@@ -64,6 +73,9 @@ class ParkingSolver {
     };
 
     CompactBoard board_;
+    std::size_t packedLimit_ = SIZE_MAX;
+    std::size_t plainLimit_ = SIZE_MAX;
+    bool cutShort_ = false;
     // The boards found, in the order found; only the first nodeCount_ are in use.
     std::vector<Node> nodes_;
     std::size_t nodeCount_ = 0;
@@ -76,8 +88,11 @@ class ParkingSolver {
 // generator's order, a visited set by board equality, the goal test when a node is dequeued.
 // It covers every board; the fast solver falls back to it and the tests hold the fast solver
 // to it. `explored` receives the distinct boards touched.
+// With `limit`, it gives up once it holds that many boards (and sets `cutShort`).
 std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial,
-                                                     std::size_t* explored = nullptr);
+                                                     std::size_t* explored = nullptr,
+                                                     std::size_t limit = SIZE_MAX,
+                                                     bool* cutShort = nullptr);
 
 // The shortest sequence of slides from `initial` to a board with the player's car at the
 // exit, or none when there is no way out. Among equally short solutions the first in the
