@@ -26,7 +26,8 @@ void PrintUsage() {
         "  --no-debug          no diagnostic console output\n"
         "  --test-mode         the game's test switches (no adverts, levels open)\n"
         "  --record-mode       the game's recording switches\n"
-        "  --level N           open straight into parking level N\n"
+        "  --level N           open straight into level N of the mode\n"
+        "  --mode MODE         parking (the default) or water\n"
         "  --daily             open today's daily parking puzzle\n"
         "  --date YYYY-MM-DD   with --daily: the puzzle of that day instead\n",
         stderr);
@@ -73,13 +74,42 @@ bool TakeLevelOption(Engine::HostOptions& options, Scenes::StartupSettings& scen
                          value.c_str());
             return false;
         }
+        const std::string folder = scene.waterMode ? "WaterMode" : "Lotrix";
         if (!Engine::Resources::Resolve(
-                "Gameplay/Lotrix/Levels/Level (" + std::to_string(level) + ")", {".json"})) {
-            std::fprintf(stderr, "lotrix: --level %d: there is no parking level %d\n", level,
-                         level);
+                "Gameplay/" + folder + "/Levels/Level (" + std::to_string(level) + ")",
+                {".json"})) {
+            std::fprintf(stderr, "lotrix: --level %d: there is no %s level %d\n", level,
+                         scene.waterMode ? "water-sort" : "parking", level);
             return false;
         }
-        scene.parkingLevel = level;
+        (scene.waterMode ? scene.waterLevel : scene.parkingLevel) = level;
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(std::min(i + taken, args.size())));
+        return true;
+    }
+    return true;
+}
+
+// "--mode parking|water" (or "--mode=..."): which mode "--level" opens; parking by default.
+// Taken out of the game arguments; false, with the fault said, for an unknown mode.
+bool TakeModeOption(Engine::HostOptions& options, Scenes::StartupSettings& scene) {
+    std::vector<std::string>& args = options.gameArguments;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string value;
+        std::size_t taken = 1;
+        if (args[i] == "--mode") {
+            value = i + 1 < args.size() ? args[i + 1] : "";
+            taken = 2;
+        } else if (args[i].starts_with("--mode=")) {
+            value = args[i].substr(7);
+        } else {
+            continue;
+        }
+        if (value != "parking" && value != "water") {
+            std::fprintf(stderr, "lotrix: --mode is parking or water, not '%s'\n", value.c_str());
+            return false;
+        }
+        scene.waterMode = value == "water";
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                    args.begin() + static_cast<std::ptrdiff_t>(std::min(i + taken, args.size())));
         return true;
@@ -143,6 +173,7 @@ bool TakeDailyOptions(Engine::HostOptions& options, Scenes::StartupSettings& sce
             date = today;
         }
         scene.dailyDay = date;
+        scene.waterMode = false;
         scene.parkingLevel = 0;
         scene.continueParking = false;
     }
@@ -165,7 +196,8 @@ int main(int argc, char** argv) {
     }
     Scenes::StartupSettings scene;
     scene.continueParking = true;  // until the menus exist, the game goes on where the player was
-    if (!TakeLevelOption(*options, scene) || !TakeDailyOptions(*options, scene) ||
+    if (!TakeModeOption(*options, scene) || !TakeLevelOption(*options, scene) ||
+        !TakeDailyOptions(*options, scene) ||
         !ApplyGameArguments(*options, scene)) {
         PrintUsage();
         return 2;

@@ -7,6 +7,7 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/watersort/GamePlayController_WaterSort.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
@@ -25,6 +26,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
@@ -93,6 +95,11 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
+    if (settings.waterMode) {
+        const int level = settings.waterLevel;
+        Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
+                                       [level] { BuildWaterLevelScene(level); });
+    }
     if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
         const int level = settings.parkingLevel;
         const std::string day = settings.dailyDay;
@@ -188,6 +195,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
     gameplay->_gameplayControllerAbstracts.push_back(
         AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
+    gameplay->_gameplayControllerAbstracts.push_back(
+        AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
@@ -195,10 +204,11 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex =
-        settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
-            ? kParkingLevelSceneIndex
-            : kMainSceneIndex;
+    loader->_sceneIndex = settings.waterMode ? kWaterLevelSceneIndex
+                          : settings.parkingLevel > 0 || settings.continueParking ||
+                                  !settings.dailyDay.empty()
+                              ? kParkingLevelSceneIndex
+                              : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {

@@ -20,6 +20,9 @@ struct StartupSettings {
     bool continueParking = false;
     // "--daily": open the daily parking puzzle of this day (YYYY-MM-DD) instead.
     std::string dailyDay;
+    // "--mode water [--level N]": open straight into water-sort level N (0: the player's next).
+    bool waterMode = false;
+    int waterLevel = 0;
 };
 
 // Build indices of the game's scenes.

@@ -10,7 +10,16 @@ if(TARGET lotrix)
     add_test(NAME WindowHost.NoStallWithoutInput
              COMMAND "${CMAKE_CURRENT_LIST_DIR}/window_no_stall.sh" "$<TARGET_FILE:lotrix>" 10
                      ${LOTRIX_NO_STALL_SECONDS})
-    set_tests_properties(WindowHost.NoStallWithoutInput PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+    set_tests_properties(WindowHost.NoStallWithoutInput PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+                         ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+endif()
+
+# A headless game stops on Ctrl+C and kill, and logs the level's first frame.
+if(TARGET lotrix)
+    add_test(NAME HeadlessHost.StopsOnSignal
+             COMMAND "${CMAKE_CURRENT_LIST_DIR}/headless_stops_on_signal.sh" "$<TARGET_FILE:lotrix>")
+    set_tests_properties(HeadlessHost.StopsOnSignal PROPERTIES TIMEOUT 120
+                         ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 endif()
 
 # The game's command line refuses what it cannot do with status 2 and says why, before the

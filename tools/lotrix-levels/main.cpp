@@ -2,6 +2,7 @@
 //   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--deep-climbs N]
 //                          [--deep-steps N] [--threads N] [--keep DIR] --out DIR
 //   lotrix-levels check --levels DIR     (exit status 2 when any level has a fault)
+// With --mode water they make and check the water-sort levels instead (WaterCommands.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "Checker.h"
 #include "Generator.h"
 #include "LevelFile.h"
+#include "WaterCommands.h"
 
 namespace {
 
@@ -133,6 +135,11 @@ int Check(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "--mode") == 0 && std::strcmp(argv[a + 1], "water") == 0) {
+            return WaterLevelsMain(argc, argv);
+        }
+    }
     if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) {
         return Generate(argc, argv);
     }

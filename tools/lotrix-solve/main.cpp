@@ -1,5 +1,7 @@
 // lotrix-solve: solves every board of a JSON file and prints, per board,
 // name<TAB>moves<TAB>explored, then total_ms<TAB>X (the solving time alone).
+// With --mode water it solves water-sort deals instead (WaterSolve.h); --mode parking is the
+// default.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "../lotrix-levels/LevelFile.h"
+#include "WaterSolve.h"
 #include "platform/engine/SafeFile.h"
 #include "rules/parking/ParkingSolver.h"
 
@@ -63,20 +66,30 @@ std::string Printable(const std::string& name) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: lotrix-solve [--repeat N] FILE\n"
-                 "  FILE: a JSON array of {\"name\", \"map\": {\"width\", \"height\", "
-                 "\"cars\": [...]}}\n");
+    std::fprintf(
+        stderr,
+        "usage: lotrix-solve [--mode parking] [--repeat N] FILE\n"
+        "       lotrix-solve --mode water [--any] [--with-extra] [--path] [--repeat N] FILE\n"
+        "  FILE: a JSON array of {\"name\", \"map\": {\"width\", \"height\", "
+        "\"cars\": [...]}}\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "--mode") == 0 && std::strcmp(argv[a + 1], "water") == 0) {
+            return WaterSolveMain(argc, argv);
+        }
+    }
     int repeat = 1;
     const char* path = nullptr;
     for (int a = 1; a < argc; ++a) {
-        if (std::strcmp(argv[a], "--repeat") == 0 && a + 1 < argc) {
+        if (std::strcmp(argv[a], "--mode") == 0 && a + 1 < argc &&
+            std::strcmp(argv[a + 1], "parking") == 0) {
+            ++a;
+        } else if (std::strcmp(argv[a], "--repeat") == 0 && a + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++a], &end, 10);
             if (*end != '\0' || n < 1 || n > 1000000) {

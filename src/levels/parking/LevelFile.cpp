@@ -380,12 +380,12 @@ std::optional<Level> LevelFromText(const std::string& text, std::string& error) 
 }
 
 std::optional<Level> ReadLevel(const std::filesystem::path& path, std::string& error) {
-    const std::optional<std::string> text = Engine::ReadWholeFile(path);
-    if (!text) {
-        error = "cannot read the file";
+    const Engine::FileRead read = Engine::ReadRegularFile(path, kMaxFileBytes);
+    if (read.status != Engine::ReadStatus::Read) {
+        error = "cannot read the file: " + read.error;
         return std::nullopt;
     }
-    return LevelFromText(*text, error);
+    return LevelFromText(read.bytes, error);
 }
 
 std::optional<std::string> WriteLevel(const std::filesystem::path& path, const Level& level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -89,7 +90,10 @@ std::string LevelToText(const Level& level);
 // inconsistent (the stored slides must replay on the start board).
 std::optional<Level> LevelFromText(const std::string& text, std::string& error);
 
-// Reads a level file; nothing, with the fault in `error`.
+// A level file is a few kilobytes; a larger one than this is not read.
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+// Reads a level file (a regular file of at most kMaxFileBytes); nothing, with the fault in
+// `error`.
 std::optional<Level> ReadLevel(const std::filesystem::path& path, std::string& error);
 // Writes a level file atomically; the fault in words on failure.
 std::optional<std::string> WriteLevel(const std::filesystem::path& path, const Level& level);

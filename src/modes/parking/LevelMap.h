@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "gameplay/Abstract/GameplayLevelMapAbstract.h"
+#include "modes/parking/CarController.h"
 #include "modes/parking/CarDrag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -18,7 +20,6 @@
 
 namespace Gameplays::Lotrix {
 
-class CarController;
 class MainCarController;
 namespace LevelFile {
 struct Level;
@@ -59,8 +60,15 @@ class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMa
     // Takes back the newest move.
     void Undo();
 
+    // --- moves ---
+    // The one way a car moves: the live board takes `target` for car `index`, then the car
+    // goes there as `kind` says and `arrived` runs when it is there. Drags, flicks, the drive
+    // out, undo, both hints and the tutorial all move cars through here; a car reads its cells
+    // from the board. (A drive out keeps the car's last cells on the board.)
+    void ApplySlide(int32_t index, const Lotrix::Car& target, SlideKind kind,
+                    std::function<void()> arrived);
+
     // --- what the cars call ---
-    Lotrix::Car AddNewStep(int32_t index, int32_t val);
     void AddNowMovementRecord(const MovementRecord& record) { movementRecords.push_back(record); }
     // Counts a move (outside the guided hint, or a move onto the hinted cell).
     void Movement(const Lotrix::Car& newCar);

@@ -178,10 +178,6 @@ ParkingSolver::Found ParkingSolver::Search() {
                 }
             }
         }
-        if (nodeCount_ + static_cast<std::size_t>(count) > packedLimit_) {
-            cutShort_ = true;
-            return {-1, 0};
-        }
         if ((nodeCount_ + static_cast<std::size_t>(count)) * kTableSlotsPerBoard > table_.size()) {
             Grow();
         }
@@ -205,6 +201,10 @@ ParkingSolver::Found ParkingSolver::Search() {
                 static_cast<uint32_t>(head),
                 static_cast<int16_t>(i),
                 static_cast<int16_t>(p)};
+            if (budget_ != 0 && nodeCount_ > budget_) {
+                exhausted_ = true;
+                return {-1, 0};
+            }
             // Boards are found layer by layer, so the first one near the exit is on a shortest
             // way out: a board nearer to it would have a predecessor found earlier.
             const int distance = exitDistance(nodes_[nodeCount_ - 1]);
@@ -222,19 +222,20 @@ ParkingSolver::Found ParkingSolver::Search() {
 
 SolveResult ParkingSolver::Solve(const Map& initial) {
     SolveResult result;
-    cutShort_ = false;
+    exhausted_ = false;
     if (initial.IsAtExit()) {
         result.solution = SolutionOfStart(initial);
         result.explored = 1;
         return result;
     }
     if (!board_.Prepare(initial)) {
-        result.solution =
-            FindSolutionBFSStraight(initial, &result.explored, plainLimit_, &cutShort_);
+        result.solution = FindSolutionBFSStraight(initial, &result.explored, budget_, &exhausted_);
+        result.exhausted = exhausted_;
         return result;
     }
     const int64_t found = Search<false>().index;
     result.explored = nodeCount_;
+    result.exhausted = exhausted_;
     if (found < 0) {
         return result;
     }
@@ -259,7 +260,7 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
 
 std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t* explored,
                                                  ExitRule rule) {
-    cutShort_ = false;
+    exhausted_ = false;
     if (initial.IsAtExit() || !board_.Prepare(initial, rule)) {
         // A drag differs from the slides only where the player's car can already drive out:
         // later on, the slide that brings it to the edge column could have taken it out.
@@ -299,9 +300,9 @@ std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t
 }
 
 std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::size_t* explored,
-                                                     std::size_t limit, bool* cutShort) {
-    if (cutShort) {
-        *cutShort = false;
+                                                     std::size_t budget, bool* exhausted) {
+    if (exhausted) {
+        *exhausted = false;
     }
     std::deque<std::shared_ptr<MapRecord>> queue;
     MapSet visited;
@@ -332,9 +333,9 @@ std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::si
             if (!visited.insert(next).second) {
                 continue;
             }
-            if (visited.size() > limit) {
-                if (cutShort) {
-                    *cutShort = true;
+            if (budget != 0 && touched() > budget) {
+                if (exhausted) {
+                    *exhausted = true;
                 }
                 if (explored) {
                     *explored = touched();

@@ -17,6 +17,8 @@ namespace Gameplays::Lotrix {
 struct SolveResult {
     std::shared_ptr<MapSolution> solution;
     std::size_t explored = 0;
+    // The search gave up at the solver's state budget: no answer, not "no way out".
+    bool exhausted = false;
 };
 
 // The fast breadth-first solver. It answers exactly what the plain search of
@@ -38,14 +40,13 @@ class ParkingSolver {
     std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr,
                                       ExitRule rule = ExitRule::SlideOnly);
 
-    // At most this many boards per search (unlimited unless set); a search that would need
-    // more ends with no solution and CutShort() true.
-    void SetBoardLimit(std::size_t packedBoards, std::size_t plainBoards) {
-        packedLimit_ = packedBoards;
-        plainLimit_ = plainBoards;
-    }
-    // The last search stopped at the board limit: its answer says nothing.
-    bool CutShort() const { return cutShort_; }
+    // The most boards one solve may touch; 0, the default, for no limit. A solve that would
+    // touch more gives up with no solution and Exhausted() true, so that a hostile board
+    // cannot keep a caller for minutes; a board solved within the budget gets the very answer
+    // it gets without one.
+    void SetStateBudget(std::size_t boards) { budget_ = boards; }
+    // The last solve gave up at the state budget.
+    bool Exhausted() const { return exhausted_; }
 
   private:
     // A board the search stopped at and the fewest slides from it to the exit.
@@ -73,9 +74,8 @@ class ParkingSolver {
     };
 
     CompactBoard board_;
-    std::size_t packedLimit_ = SIZE_MAX;
-    std::size_t plainLimit_ = SIZE_MAX;
-    bool cutShort_ = false;
+    std::size_t budget_ = 0;
+    bool exhausted_ = false;
     // The boards found, in the order found; only the first nodeCount_ are in use.
     std::vector<Node> nodes_;
     std::size_t nodeCount_ = 0;
@@ -88,11 +88,12 @@ class ParkingSolver {
 // generator's order, a visited set by board equality, the goal test when a node is dequeued.
 // It covers every board; the fast solver falls back to it and the tests hold the fast solver
 // to it. `explored` receives the distinct boards touched.
-// With `limit`, it gives up once it holds that many boards (and sets `cutShort`).
+// With a `budget` (0: none) the search gives up once it has touched more boards than that,
+// returns null and sets `*exhausted`.
 std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial,
                                                      std::size_t* explored = nullptr,
-                                                     std::size_t limit = SIZE_MAX,
-                                                     bool* cutShort = nullptr);
+                                                     std::size_t budget = 0,
+                                                     bool* exhausted = nullptr);
 
 // The shortest sequence of slides from `initial` to a board with the player's car at the
 // exit, or none when there is no way out. Among equally short solutions the first in the

@@ -134,4 +134,45 @@ TEST(SolverTest, FastSolverMatchesThePlainSearchOnRandomBoards) {
     EXPECT_GT(longest, 6) << "and some long solutions";
 }
 
+// A state budget stops a solve that would touch more boards, and changes nothing for a solve
+// that fits: the packed search (6 x 6) and the plain one (9 wide) alike.
+TEST(SolverTest, AStateBudgetStopsLongSearchesAndKeepsEveryAnswerWithinIt) {
+    const std::vector<Map> boards = {
+        Board(6, 6, {H(0, 2), V(2, 1, 3), V(3, 0), H(4, 0), V(5, 1, 3), H(0, 4, 3), V(3, 4)}),
+        Board(9, 6, {H(0, 2), V(2, 1, 3), V(3, 0), H(4, 0), V(7, 2)}),
+        Board(6, 6, {H(0, 2), V(4, 0, 3), V(4, 3, 3), H(0, 0), V(1, 3, 3)}),  // no way out
+    };
+    ParkingSolver solver;
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        SCOPED_TRACE("board " + std::to_string(b));
+        solver.SetStateBudget(0);
+        const auto free = solver.Solve(boards[b]);
+        ASSERT_FALSE(free.exhausted);
+        ASSERT_GT(free.explored, 4u);
+
+        solver.SetStateBudget(free.explored);
+        const auto fits = solver.Solve(boards[b]);
+        EXPECT_FALSE(fits.exhausted);
+        EXPECT_FALSE(solver.Exhausted());
+        ExpectSameSolution(fits.solution.get(), free.solution.get(), boards[b]);
+        EXPECT_EQ(solver.SolveMoves(boards[b]),
+                  free.solution ? std::optional(free.solution->MoveCount) : std::nullopt);
+
+        solver.SetStateBudget(free.explored / 2);
+        const auto cut = solver.Solve(boards[b]);
+        EXPECT_TRUE(cut.exhausted);
+        EXPECT_TRUE(solver.Exhausted());
+        EXPECT_FALSE(cut.solution);
+        // The count alone may need fewer boards (it stops earlier, and a board that can never
+        // get out may be shown so without a search): it keeps its answer or says it gave up.
+        const auto moves = solver.SolveMoves(boards[b]);
+        if (solver.Exhausted()) {
+            EXPECT_FALSE(moves);
+        } else {
+            EXPECT_EQ(moves, free.solution ? std::optional(free.solution->MoveCount)
+                                           : std::nullopt);
+        }
+    }
+}
+
 }  // namespace
