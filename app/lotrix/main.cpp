@@ -197,8 +197,7 @@ int main(int argc, char** argv) {
     Scenes::StartupSettings scene;
     scene.continueParking = true;  // until the menus exist, the game goes on where the player was
     if (!TakeModeOption(*options, scene) || !TakeLevelOption(*options, scene) ||
-        !TakeDailyOptions(*options, scene) ||
-        !ApplyGameArguments(*options, scene)) {
+        !TakeDailyOptions(*options, scene) || !ApplyGameArguments(*options, scene)) {
         PrintUsage();
         return 2;
     }

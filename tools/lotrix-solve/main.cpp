@@ -163,13 +163,14 @@ int main(int argc, char** argv) {
     }
 
     ParkingSolver solver;
-    solver.SetBoardLimit(kPackedBoardLimit, kPlainBoardLimit);
     double best = 0;
     for (int r = 0; r < repeat; ++r) {
         const auto begin = std::chrono::steady_clock::now();
         for (Entry& entry : entries) {
+            solver.SetStateBudget(entry.map.width * entry.map.height <= 64 ? kPackedBoardLimit
+                                                                           : kPlainBoardLimit);
             entry.moves = solver.SolveMoves(entry.map, &entry.explored);
-            entry.refused = solver.CutShort();
+            entry.refused = solver.Exhausted();
         }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)

@@ -134,23 +134,4 @@ TEST(DragRuleTest, AgreesWithTheSlideRuleExceptWhereTheExitIsOpen) {
     EXPECT_EQ(compared, 300);
 }
 
-TEST(SolverLimitTest, ASearchPastItsLimitSaysSoAndAnswersNothing) {
-    // A wide board the packed search does not cover, and a roomy 6 x 6 one.
-    const Map wide = Board(12, 4, {H(0, 1), V(5, 0, 2), V(8, 1, 2), H(0, 3, 3)});
-    const Map roomy = Board(6, 6, {H(0, 2), V(4, 1, 2), V(2, 3, 3), H(3, 0, 2)});
-    ParkingSolver solver;
-    const auto wideMoves = solver.SolveMoves(wide);
-    ASSERT_TRUE(wideMoves.has_value());
-    EXPECT_FALSE(solver.CutShort());
-    EXPECT_EQ(solver.Solve(wide).solution->MoveCount, *wideMoves);
-    solver.SetBoardLimit(3, 3);
-    EXPECT_FALSE(solver.SolveMoves(wide).has_value());
-    EXPECT_TRUE(solver.CutShort());
-    EXPECT_FALSE(solver.Solve(roomy).solution);
-    EXPECT_TRUE(solver.CutShort());
-    solver.SetBoardLimit(SIZE_MAX, SIZE_MAX);
-    EXPECT_TRUE(solver.Solve(roomy).solution);
-    EXPECT_FALSE(solver.CutShort());
-}
-
 }  // namespace

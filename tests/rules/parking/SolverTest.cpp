@@ -169,8 +169,8 @@ TEST(SolverTest, AStateBudgetStopsLongSearchesAndKeepsEveryAnswerWithinIt) {
         if (solver.Exhausted()) {
             EXPECT_FALSE(moves);
         } else {
-            EXPECT_EQ(moves, free.solution ? std::optional(free.solution->MoveCount)
-                                           : std::nullopt);
+            EXPECT_EQ(moves,
+                      free.solution ? std::optional(free.solution->MoveCount) : std::nullopt);
         }
     }
 }
