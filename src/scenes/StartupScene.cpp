@@ -106,10 +106,11 @@ void RegisterScenes(const StartupSettings& settings) {
         Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
                                        [level] { BuildWaterLevelScene(level); });
     }
-    if (settings.parkingLevel > 0 || settings.continueParking) {
+    if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
         const int level = settings.parkingLevel;
+        const std::string day = settings.dailyDay;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
-                                       [level] { BuildParkingLevelScene(level); });
+                                       [level, day] { BuildParkingLevelScene(level, day); });
     }
 }
 
@@ -226,10 +227,11 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.waterMode ? kWaterLevelSceneIndex
-                          : settings.parkingLevel > 0 || settings.continueParking
-                              ? kParkingLevelSceneIndex
-                              : kMainSceneIndex;
+    loader->_sceneIndex =
+        settings.waterMode ? kWaterLevelSceneIndex
+        : settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
+            ? kParkingLevelSceneIndex
+            : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
