@@ -13,7 +13,6 @@
 #include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "services/GameRemote/GameRemoteManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
@@ -36,6 +35,7 @@
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
+#include "services/GameRemote/GameRemoteManager.h"
 #include "services/Networking/CheckInternetable.h"
 #include "services/Networking/CheckIpInfomation.h"
 #include "services/Networking/CheckRealTime.h"
@@ -160,7 +160,8 @@ void AddServiceManagers(Engine::GameObject* root) {
     auto* notifications = Engine::GameObject::Create("NotificationManager", root->transform())
                               ->AddComponent<Plugin::Notification::NotificationManager>();
     notifications->_notificationChannels.push_back({});
-    for (const auto& [delay, intent] : {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
+    for (const auto& [delay, intent] :
+         {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
         Plugin::Notification::INotification reminder;
         reminder._channel_Id = "Channel_Id";
         reminder._title = "Lotrix";

@@ -48,11 +48,16 @@ std::string Frames() {
 
 LogFilterType FlagOf(Engine::LogType type) {
     switch (type) {
-        case Engine::LogType::Error: return LogFilterType::Error;
-        case Engine::LogType::Assert: return LogFilterType::Assert;
-        case Engine::LogType::Warning: return LogFilterType::Warning;
-        case Engine::LogType::Log: return LogFilterType::Log;
-        case Engine::LogType::Exception: return LogFilterType::Exception;
+        case Engine::LogType::Error:
+            return LogFilterType::Error;
+        case Engine::LogType::Assert:
+            return LogFilterType::Assert;
+        case Engine::LogType::Warning:
+            return LogFilterType::Warning;
+        case Engine::LogType::Log:
+            return LogFilterType::Log;
+        case Engine::LogType::Exception:
+            return LogFilterType::Exception;
     }
     return LogFilterType::None;
 }

@@ -28,7 +28,8 @@ class DeepTrackingManager : public Engine::Component {
 
     // Set in the scene (the editor's values).
     bool _isEnable = true;
-    LogFilterType _logType = LogFilterType::Error | LogFilterType::Exception | LogFilterType::Assert;
+    LogFilterType _logType =
+        LogFilterType::Error | LogFilterType::Exception | LogFilterType::Assert;
 
     static constexpr std::size_t kKeptReports = 64;
 
