@@ -5,6 +5,12 @@
 #include "core/GameManager.h"
 #include "core/Threading/ThreadingManager.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Inventory/InventoryManager.h"
+#include "economy/Inventory/InventoryResourcesManager.h"
+#include "economy/OfflineReward/OfflineRewardManager.h"
+#include "economy/Profile/ProfileManager.h"
+#include "economy/Reward/RewardManager.h"
+#include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/watersort/GamePlayController_WaterSort.h"
@@ -100,10 +106,11 @@ void RegisterScenes(const StartupSettings& settings) {
         Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
                                        [level] { BuildWaterLevelScene(level); });
     }
-    if (settings.parkingLevel > 0 || settings.continueParking) {
+    if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
         const int level = settings.parkingLevel;
+        const std::string day = settings.dailyDay;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
-                                       [level] { BuildParkingLevelScene(level); });
+                                       [level, day] { BuildParkingLevelScene(level, day); });
     }
 }
 
@@ -124,6 +131,22 @@ void AddSaveDataManagers(Engine::GameObject* root) {
     settings->AddComponent<GameSetting::GameSettingManager>();
     settings->AddComponent<GameSetting::Graphic::GraphicSettingManager>();
     settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
+}
+
+void AddEconomyManagers(Engine::GameObject* core) {
+    using namespace MyManager::GameCore;
+    auto* resources = Engine::GameObject::Create("InventoryResourcesManager", core->transform())
+                          ->AddComponent<Inventory::InventoryResourcesManager>();
+    resources->_inventoryAsset = Inventory::InventoryAsset{{"Inventory/Coin"}};
+    Engine::GameObject::Create("ProfileManager", core->transform())
+        ->AddComponent<Profile::ProfileManager>();
+    Engine::GameObject::Create("InventoryManager", core->transform())
+        ->AddComponent<Inventory::InventoryManager>();
+    Engine::GameObject* rewards = Engine::GameObject::Create("RewardManager", core->transform());
+    rewards->AddComponent<Reward::RewardManager>();
+    rewards->AddComponent<Reward::RewardResourcesManager>();
+    Engine::GameObject::Create("OfflineRewardManager", core->transform())
+        ->AddComponent<OfflineReward::OfflineRewardManager>();
 }
 
 void AddServiceManagers(Engine::GameObject* root) {
@@ -180,6 +203,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     core->AddComponent<GameCore::GameCoreManager>();
     Engine::GameObject::Create("FinanceManager", core->transform())
         ->AddComponent<GameCore::Finance::FinanceManager>();
+    AddEconomyManagers(core);
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
@@ -203,10 +227,11 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.waterMode ? kWaterLevelSceneIndex
-                          : settings.parkingLevel > 0 || settings.continueParking
-                              ? kParkingLevelSceneIndex
-                              : kMainSceneIndex;
+    loader->_sceneIndex =
+        settings.waterMode ? kWaterLevelSceneIndex
+        : settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
+            ? kParkingLevelSceneIndex
+            : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {

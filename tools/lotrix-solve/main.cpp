@@ -29,7 +29,15 @@ struct Entry {
     // The known optimum when the file gives one ("optimal_moves": a number or null).
     bool hasExpected = false;
     std::optional<int32_t> expected;
+    // The search would need more boards than a solve may take: no answer.
+    bool refused = false;
 };
+
+// A solve takes at most this many boards, which keeps every board the game can show (up to
+// 16 x 16 with 40 cars) under a second and a few hundred megabytes: the packed search, and the
+// plain search for boards it does not cover.
+constexpr std::size_t kPackedBoardLimit = 1000000;
+constexpr std::size_t kPlainBoardLimit = 100000;
 
 // A board's name as one field of a line: tabs, line breaks, NULs and other control bytes (and
 // the backslash that starts an escape) are written as \t, \n, \x00..., so that a name can
@@ -159,7 +167,10 @@ int main(int argc, char** argv) {
     for (int r = 0; r < repeat; ++r) {
         const auto begin = std::chrono::steady_clock::now();
         for (Entry& entry : entries) {
+            solver.SetStateBudget(entry.map.width * entry.map.height <= 64 ? kPackedBoardLimit
+                                                                           : kPlainBoardLimit);
             entry.moves = solver.SolveMoves(entry.map, &entry.explored);
+            entry.refused = solver.Exhausted();
         }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
@@ -167,7 +178,13 @@ int main(int argc, char** argv) {
         best = r == 0 ? ms : std::min(best, ms);
     }
     for (const Entry& entry : entries) {
-        if (entry.moves) {
+        if (entry.refused) {
+            std::fprintf(stderr,
+                         "lotrix-solve: board %s: more boards to search than a solve may take "
+                         "(%zu); not solved\n",
+                         entry.name.c_str(), entry.explored);
+            faults = true;
+        } else if (entry.moves) {
             std::printf("%s\t%d\t%zu\n", entry.name.c_str(), *entry.moves, entry.explored);
         } else {
             std::printf("%s\tnull\t%zu\n", entry.name.c_str(), entry.explored);
@@ -176,7 +193,7 @@ int main(int argc, char** argv) {
     std::printf("total_ms\t%.3f\n", best);
     int mismatches = 0;
     for (const Entry& entry : entries) {
-        if (entry.hasExpected && entry.expected != entry.moves) {
+        if (entry.hasExpected && !entry.refused && entry.expected != entry.moves) {
             ++mismatches;
             std::fprintf(stderr, "lotrix-solve: board %s: optimal_moves says %s, solved in %s\n",
                          entry.name.c_str(),
