@@ -15,6 +15,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/RunHost.h"
+#include "platform/net/NetworkStatus.h"
+#include "platform/sdk/ServiceSettings.h"
 #include "scenes/StartupScene.h"
 
 namespace {
@@ -29,7 +31,10 @@ void PrintUsage() {
         "  --level N           open straight into level N of the mode\n"
         "  --mode MODE         parking (the default) or water\n"
         "  --daily             open today's daily parking puzzle\n"
-        "  --date YYYY-MM-DD   with --daily: the puzzle of that day instead\n",
+        "  --date YYYY-MM-DD   with --daily: the puzzle of that day instead\n"
+        "  --offline           no network at all: no host is checked, nothing is requested\n"
+        "                      (hosts and addresses are otherwise read from services.json in\n"
+        "                      the data folder)\n",
         stderr);
 }
 
@@ -42,6 +47,9 @@ bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSetti
             scene.isTestMode = true;
         } else if (arg == "--record-mode") {
             scene.isRecordMode = true;
+        } else if (arg == "--offline") {
+            Sdk::ServiceSettings::SetBase(Sdk::ServiceSettings::Offline());
+            Net::NetworkStatus::SetOverride(false);
         } else {
             std::fprintf(stderr, "lotrix: unknown option '%s'\n", arg.c_str());
             return false;

@@ -144,6 +144,9 @@ Engine::Task<void> GameManager::LoadResources() {
 }
 
 void GameManager::UnloadResources() {
+    if (const auto& unload = StartOrder().unloadResources) {
+        unload();
+    }
     Engine::Resources::UnloadUnusedAssets();
 }
 

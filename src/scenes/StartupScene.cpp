@@ -5,6 +5,12 @@
 #include "core/GameManager.h"
 #include "core/Threading/ThreadingManager.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Inventory/InventoryManager.h"
+#include "economy/Inventory/InventoryResourcesManager.h"
+#include "economy/OfflineReward/OfflineRewardManager.h"
+#include "economy/Profile/ProfileManager.h"
+#include "economy/Reward/RewardManager.h"
+#include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/watersort/GamePlayController_WaterSort.h"
@@ -127,6 +133,22 @@ void AddSaveDataManagers(Engine::GameObject* root) {
     settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
 }
 
+void AddEconomyManagers(Engine::GameObject* core) {
+    using namespace MyManager::GameCore;
+    auto* resources = Engine::GameObject::Create("InventoryResourcesManager", core->transform())
+                          ->AddComponent<Inventory::InventoryResourcesManager>();
+    resources->_inventoryAsset = Inventory::InventoryAsset{{"Inventory/Coin"}};
+    Engine::GameObject::Create("ProfileManager", core->transform())
+        ->AddComponent<Profile::ProfileManager>();
+    Engine::GameObject::Create("InventoryManager", core->transform())
+        ->AddComponent<Inventory::InventoryManager>();
+    Engine::GameObject* rewards = Engine::GameObject::Create("RewardManager", core->transform());
+    rewards->AddComponent<Reward::RewardManager>();
+    rewards->AddComponent<Reward::RewardResourcesManager>();
+    Engine::GameObject::Create("OfflineRewardManager", core->transform())
+        ->AddComponent<OfflineReward::OfflineRewardManager>();
+}
+
 void AddServiceManagers(Engine::GameObject* root) {
     using namespace MyManager;
     Engine::GameObject::Create("GameRemoteManager", root->transform())
@@ -181,6 +203,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     core->AddComponent<GameCore::GameCoreManager>();
     Engine::GameObject::Create("FinanceManager", core->transform())
         ->AddComponent<GameCore::Finance::FinanceManager>();
+    AddEconomyManagers(core);
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);

@@ -39,6 +39,8 @@ void BuildStartupScene(const StartupSettings& settings);
 // The data managers and the settings managers, each on its own object under `root` (the game
 // manager's object, so that they survive the scene switch).
 void AddSaveDataManagers(Engine::GameObject* root);
+// The inventory, profile, reward and offline-reward managers under the core manager's object.
+void AddEconomyManagers(Engine::GameObject* core);
 // The service managers (remote configuration, analytics, cloud, sign-in, connectivity, clock,
 // reminders...), each on its own object under `root`.
 void AddServiceManagers(Engine::GameObject* root);

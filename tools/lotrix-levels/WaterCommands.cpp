@@ -104,7 +104,7 @@ int Check(int argc, char** argv) {
         std::fprintf(stderr, "lotrix-levels: %s\n", fault.c_str());
     }
     if (!faults.empty()) {
-        return 1;
+        return 2;
     }
     std::printf("water levels ok\n");
     return 0;

@@ -209,6 +209,11 @@ struct Search {
         const int n = T;
         const int capacity = cap;
         TubeInfo* tube = info.data();
+        // One pass describes every tube and sorts them into sources (one per group of equal
+        // tubes) and, by colour, targets with room, as bit sets in canonical order.
+        uint64_t* targetsOf = colourTargets.data();
+        std::fill(targetsOf, targetsOf + colours + 1, uint64_t{0});
+        uint64_t sources = 0;
         int incompleteCount = 0;
         for (int t = 0; t < n; ++t) {
             if constexpr (sizeof(Code) == 2) {
@@ -220,17 +225,11 @@ struct Search {
                 tube[t] = Describe(key[t]);
             }
             incompleteCount += tube[t].incomplete;
-        }
-        // Targets by colour: tubes with room, one per group of equal tubes, as bit sets so that
-        // they come out in canonical order.
-        uint64_t* targetsOf = colourTargets.data();
-        for (int t = 0; t < n; ++t) {
-            targetsOf[tube[t].top] = 0;
-        }
-        for (int t = 0; t < n; ++t) {
-            const bool room = tube[t].len > 0 && tube[t].len < capacity;
-            const bool first = t == 0 || key[t] != key[t - 1];
-            targetsOf[tube[t].top] |= static_cast<uint64_t>(room && first) << t;
+            const uint64_t first = t == 0 || key[t] != key[t - 1] ? 1 : 0;
+            const uint64_t filled = tube[t].len > 0 ? 1 : 0;
+            const uint64_t room = filled & (tube[t].len < capacity ? 1 : 0);
+            sources |= (first & filled) << t;
+            targetsOf[tube[t].top] |= (first & room) << t;
         }
         if (kids.size() < kidCount + static_cast<std::size_t>(n) * (n + 1)) {
             kids.resize(kidCount + static_cast<std::size_t>(n) * (n + 1));
@@ -263,10 +262,8 @@ struct Search {
             return after == 0;
         };
         int win = -1;
-        for (int i = 0; i < n && win < 0; ++i) {
-            if (tube[i].len == 0 || (i > 0 && key[i] == key[i - 1])) {
-                continue;
-            }
+        for (; sources && win < 0; sources &= sources - 1) {
+            const int i = std::countr_zero(sources);
             uint64_t targets = targetsOf[tube[i].top];
             if (targets >> i & 1) {
                 // Onto itself only when another tube holds the same; that one comes next.

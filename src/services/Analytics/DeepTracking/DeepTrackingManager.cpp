@@ -6,7 +6,6 @@
 #include <ctime>
 #include <functional>
 
-#include "core/Abstract/CentralInstance.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Waits.h"
