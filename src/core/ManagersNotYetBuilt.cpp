@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
     "IAPManager",
-    "AdsManager",
     "InventoryResourcesManager",
     // Started by GameCoreManager.
     "ProfileManager",

@@ -8,6 +8,7 @@
 #include "core/Abstract/SingletonAbstract.h"
 #include "monetisation/Ads/IAdController.h"
 #include "monetisation/Ads/InterstitialFollowUp.h"
+#include "monetisation/Ads/InterstitialGap.h"
 #include "monetisation/Ads/RewardedPayouts.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -108,11 +109,11 @@ class AdsManager : public Abstract::SingletonAbstract<AdsManager> {
     bool IsInterstitialShowing() const { return _interstitial_Showing; }
     bool IsRewardShowing() const { return _reward_Showing; }
     int Reward_RewardedId() const { return _reward_RewardedId; }
-    int Interstitial_LoadFailed_Time() const { return _interstitial_LoadFailed_Time; }
-    bool IsInterstitialReloadDue() const { return _interstitial_LoadFailed; }
-    // Real seconds (the engine's clock) of the next allowed and of the last interstitial.
-    double Interstitial_Show_Time() const { return _interstitial_Show_DateTime; }
-    double Interstitial_LastShow_Time() const { return _interstitial_LastShow_DateTime; }
+    int Interstitial_LoadFailed_Time() const { return _interstitial_Load.failedTime; }
+    bool IsInterstitialReloadDue() const { return _interstitial_Load.failed; }
+    const InterstitialGap& Interstitial_Gap() const { return _interstitial_Gap; }
+    // The clock of the gap and the pacing: the engine's real seconds since start.
+    static double Now();
 
   protected:
     void LateAwake() override;
@@ -126,7 +127,9 @@ class AdsManager : public Abstract::SingletonAbstract<AdsManager> {
         int failedIndex = 0;
     };
 
-    static double Now();
+    void CollectControllers();
+    IAdController* ControllerAt(int index) const;
+    void EndInterstitialFollowUp();
     Engine::Routine IELoadAds();
     void OnFocusRegained();
     // The show loop: asks each controller in turn, stopping at the first whose advert opens.
@@ -154,9 +157,9 @@ class AdsManager : public Abstract::SingletonAbstract<AdsManager> {
     float _banner_ShowTime_Cooldown = 0.0f;
 
     LoadRetry _interstitial_Load;
-    float _interstitial_ShowTime = 5.0f;
-    double _interstitial_Show_DateTime = 0.0;
-    double _interstitial_LastShow_DateTime = 0.0;
+    // The minimum gap (5 s after start and after each interstitial shown) and the times of the
+    // next allowed and of the last interstitial.
+    InterstitialGap _interstitial_Gap;
     bool _interstitial_ShowFailed = false;
     bool _interstitial_Showing = false;
     bool _interstitial_Close = false;
@@ -169,6 +172,9 @@ class AdsManager : public Abstract::SingletonAbstract<AdsManager> {
     bool _reward_Showing = false;
     bool _reward_Rewarded = false;
 
+    // Show failures reported so far: a failure reported while a show call is still running
+    // leaves the advert off the screen.
+    int showFailures_ = 0;
     Engine::Subscription focusToken_;
 };
 
