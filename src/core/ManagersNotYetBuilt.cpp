@@ -12,10 +12,6 @@ namespace {
 constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
     "IAPManager",
-    "InventoryResourcesManager",
-    // Started by GameCoreManager.
-    "ProfileManager",
-    "InventoryManager",
     // Started, waited for or called by the gameplay manager.
     "SkinManager",
     "SpinRewardManager",
