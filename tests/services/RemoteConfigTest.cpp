@@ -137,7 +137,8 @@ TEST_F(RemoteConfig, WrongKindsAndUnknownKeysAreIgnoredOneByOne) {
     std::string error;
     const auto record = GameRemoteData::FromRemoteText(
         R"({"version": 5, "adsOffline_icon_level": "x", "level_show_rate": [3],
-            "adSetting_play_iap": [1, "two"], "bogus": true, "ads_inter_allow_home": false})",
+            "adSetting_play_iap": [1, "two"], "bogus": true, "ads_inter_allow_home": false,
+            "mode_water_enabled": true})",
         error);
     ASSERT_NE(record, nullptr) << error;
     EXPECT_FALSE(record->version.has_value());
@@ -145,6 +146,8 @@ TEST_F(RemoteConfig, WrongKindsAndUnknownKeysAreIgnoredOneByOne) {
     EXPECT_EQ(record->level_show_rate, std::vector<int>({3}));
     EXPECT_FALSE(record->adSetting_play_iap.has_value());
     EXPECT_FALSE(record->ads_inter_allow_home);
+    EXPECT_TRUE(record->mode_water_enabled);
+    EXPECT_FALSE(GameRemoteData{}.mode_water_enabled) << "absent means the mode is not released";
     for (const char* key :
          {"'version'", "'adsOffline_icon_level'", "'adSetting_play_iap'", "'bogus'"}) {
         EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, key)) << key;

@@ -12,6 +12,7 @@
 #include "persistence/GameCore/Gameplay/GameplayLevelData.h"
 #include "persistence/GameCore/Gameplay/GameplayLevelResult.h"
 #include "persistence/GameCore/Gameplay/GameplayModeData.h"
+#include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -60,9 +61,8 @@ void GamePlayController_WaterSort::LateStart(int index) {
 }
 
 bool GamePlayController_WaterSort::IsModeWaterEnabled() {
-    // The remote record is not part of the game yet; the mode stays "Coming Soon" until it
-    // carries "mode_water_enabled" = true.
-    return false;
+    // The mode stays "Coming Soon" until the remote record carries "mode_water_enabled" = true.
+    return MyManager::GameRemote::GameRemoteData::Mode_water_enabled();
 }
 
 bool GamePlayController_WaterSort::IsColorBlind() {

@@ -65,21 +65,22 @@ class GameRemoteData {
     IntList level_show_rate = std::vector<int>{10, 20};
     IntList AdSetting_time_normal_gateplay;
     IntList AdSetting_play_gateplay;
+    // Our own switch: the water-sort mode opens from the home screen only once this is true, so it
+    // can be released without a new build.
+    bool mode_water_enabled = false;
 
-    LOTRIX_RECORD_FIELDS(version, ads_inter_allow_home, ads_inter_allow_shop,
-                         ads_inter_allow_setting, ads_inter_allow_losegame, ads_inter_allow_wingame,
-                         ads_inter_allow_replay, ads_inter_allow_offline, adRequire_level,
-                         adRequire_showAdsTime, adSetting_level_free, adSetting_play_free,
-                         adSetting_time_free, adSetting_level_adsrewarded,
-                         adSetting_play_adsrewarded, adSetting_time_adsrewarded,
-                         adSetting_level_adsblock, adSetting_play_adsblock, adSetting_time_adsblock,
-                         adSetting_level_iap, adSetting_play_iap, adSetting_time_iap,
-                         adsOffline_icon_level, adsOffline_icon_change_count,
-                         adsOffline_icon_change_time, adsOffline_banner_change_time,
-                         adsOffline_inter_show_time, adsOffline_inter_change_count,
-                         adsOffline_inter_change_time, adsOffline_rewarded_change_count,
-                         adsOffline_rewarded_change_time, level_show_rate,
-                         AdSetting_time_normal_gateplay, AdSetting_play_gateplay)
+    LOTRIX_RECORD_FIELDS(
+        version, ads_inter_allow_home, ads_inter_allow_shop, ads_inter_allow_setting,
+        ads_inter_allow_losegame, ads_inter_allow_wingame, ads_inter_allow_replay,
+        ads_inter_allow_offline, adRequire_level, adRequire_showAdsTime, adSetting_level_free,
+        adSetting_play_free, adSetting_time_free, adSetting_level_adsrewarded,
+        adSetting_play_adsrewarded, adSetting_time_adsrewarded, adSetting_level_adsblock,
+        adSetting_play_adsblock, adSetting_time_adsblock, adSetting_level_iap, adSetting_play_iap,
+        adSetting_time_iap, adsOffline_icon_level, adsOffline_icon_change_count,
+        adsOffline_icon_change_time, adsOffline_banner_change_time, adsOffline_inter_show_time,
+        adsOffline_inter_change_count, adsOffline_inter_change_time,
+        adsOffline_rewarded_change_count, adsOffline_rewarded_change_time, level_show_rate,
+        AdSetting_time_normal_gateplay, AdSetting_play_gateplay, mode_water_enabled)
 
 // The static properties over the live record: a getter named after the field with its first
 // letter in upper case, and a setter Set + that name. Without a live record a getter gives the
@@ -128,6 +129,7 @@ class GameRemoteData {
     LOTRIX_REMOTE_PROPERTY(IntList, Level_show_rate, level_show_rate)
     LOTRIX_REMOTE_PROPERTY(IntList, AdSetting_time_normal_gateplay_, AdSetting_time_normal_gateplay)
     LOTRIX_REMOTE_PROPERTY(IntList, AdSetting_play_gateplay_, AdSetting_play_gateplay)
+    LOTRIX_REMOTE_PROPERTY(bool, Mode_water_enabled, mode_water_enabled)
 #undef LOTRIX_REMOTE_PROPERTY
 };
 
