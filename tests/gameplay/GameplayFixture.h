@@ -33,6 +33,7 @@
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
+#include "support/GameManagerTree.h"
 
 namespace GameplayTest {
 
@@ -171,26 +172,8 @@ class GameplayFixture : public CoreTest::GameFixture {
 
     // Builds the scene; the game starts by itself over the next frames.
     void BuildScene(const std::vector<ModeSetup>& modes = {{}}, bool testMode = false) {
-        Engine::GameObject* root = Engine::GameObject::Create("GameManager");
-        auto* game = root->AddComponent<GameManager>();
-        game->_usedGameLoader = false;
-        game->_managerStartOrder = &Scenes::GameStartOrder();
-        game->_isTestMode = testMode;
-        Scenes::AddSaveDataManagers(root);
-        Scenes::AddServiceManagers(root);
-        Scenes::AddAdsManager(root);
-        auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
-                          ->AddComponent<AudioManager>();
-        audio->_openAudioDevice = false;
-        auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
-        core->AddComponent<MyManager::GameCore::GameCoreManager>();
-        Scenes::AddEconomyManagers(core);
-        Engine::GameObject::Create("FinanceManager", core->transform())
-            ->AddComponent<FinanceManager>();
-        Engine::GameObject::Create("GameTimeManager", root->transform())
-            ->AddComponent<GameTimeManager>();
-        auto* gameplayObject = Engine::GameObject::Create("GameplayManager", root->transform());
-        gameplay_ = gameplayObject->AddComponent<GameplayManager>();
+        gameplay_ = TestSupport::BuildGameManagerTree(testMode).gameplay;
+        Engine::GameObject* gameplayObject = gameplay_->gameObject();
         music_ = TestMusic();
         gameplay_->_bgm_audioAsset = music_;
         levelParent_ = Engine::GameObject::Create("Levels")->transform();

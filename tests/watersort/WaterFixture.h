@@ -28,6 +28,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
+#include "support/GameManagerTree.h"
 
 namespace WaterTest {
 
@@ -47,30 +48,8 @@ class WaterFixture : public ::testing::Test {
     WaterFixture() {
         MyManager::GameCore::LiveSaveRecords::Reset();
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
-        Engine::GameObject* root = Engine::GameObject::Create("GameManager");
-        auto* game = root->AddComponent<MyManager::GameManager>();
-        game->_usedGameLoader = false;
-        game->_managerStartOrder = &Scenes::GameStartOrder();
-        Scenes::AddSaveDataManagers(root);
-        Scenes::AddServiceManagers(root);
-        Engine::GameObject::Create("AudioManager", root->transform())
-            ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
-            ->_openAudioDevice = false;
-        auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
-        core->AddComponent<MyManager::GameCore::GameCoreManager>();
-        Scenes::AddEconomyManagers(core);
-        Engine::GameObject::Create("FinanceManager", core->transform())
-            ->AddComponent<MyManager::GameCore::Finance::FinanceManager>();
-        Engine::GameObject::Create("GameTimeManager", root->transform())
-            ->AddComponent<MyManager::GameCore::GameTime::GameTimeManager>();
-        Engine::GameObject* gameplayObject =
-            Engine::GameObject::Create("GameplayManager", root->transform());
-        gameplay = gameplayObject->AddComponent<MyManager::GameCore::Gameplay::GameplayManager>();
-        auto music = std::make_shared<MyManager::GameElement::Audio::AudioAsset>();
-        music->Add("Background", {std::make_shared<Engine::Audio::AudioClip>(
-                                      "Background", 48000, std::vector<float>(256, 0.0f)),
-                                  Engine::Audio::AudioGroupId::Music, 1.0, 1.0, true});
-        gameplay->_bgm_audioAsset = music;
+        gameplay = TestSupport::BuildGameManagerTree().gameplay;
+        Engine::GameObject* gameplayObject = gameplay->gameObject();
         // The water-sort controller sits at its mode's place in the list.
         parkingPlace =
             Engine::GameObject::Create("GameplayController_Lotrix", gameplayObject->transform())
