@@ -13,6 +13,7 @@
 #include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/watersort/GamePlayController_WaterSort.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
@@ -29,8 +30,10 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
@@ -99,10 +102,16 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
-    if (settings.parkingLevel > 0 || settings.continueParking) {
+    if (settings.waterMode) {
+        const int level = settings.waterLevel;
+        Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
+                                       [level] { BuildWaterLevelScene(level); });
+    }
+    if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
         const int level = settings.parkingLevel;
+        const std::string day = settings.dailyDay;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
-                                       [level] { BuildParkingLevelScene(level); });
+                                       [level, day] { BuildParkingLevelScene(level, day); });
     }
 }
 
@@ -199,6 +208,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
+    AddAdsManager(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();
@@ -210,6 +220,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
     gameplay->_gameplayControllerAbstracts.push_back(
         AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
+    gameplay->_gameplayControllerAbstracts.push_back(
+        AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
@@ -217,9 +229,11 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.parkingLevel > 0 || settings.continueParking
-                              ? kParkingLevelSceneIndex
-                              : kMainSceneIndex;
+    loader->_sceneIndex =
+        settings.waterMode ? kWaterLevelSceneIndex
+        : settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
+            ? kParkingLevelSceneIndex
+            : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {

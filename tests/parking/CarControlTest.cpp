@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/LevelBuilder.h"
 #include "modes/parking/MainCarController.h"
@@ -158,6 +161,47 @@ TEST_F(CarControl, UndoAfterTheMoveThatOpenedTheExitClosesItAgain) {
     EXPECT_TRUE(map->MovementRecords().empty());
 }
 
+TEST_F(CarControl, EveryWayOfMovingLeavesEachCarStandingOnItsBoardCell) {
+    struct Case {
+        const char* how;
+        std::function<void(CarControl&, LevelMap*)> move;
+    };
+    const Case cases[] = {
+        {"drag", [](CarControl& t, LevelMap*) { t.DragCells(2, 2); }},
+        {"flick",
+         [](CarControl& t, LevelMap*) {
+             t.Drag(2, {0.6f, 0.0f}, 0.05f);
+         }},
+        {"undo",
+         [](CarControl& t, LevelMap* map) {
+             t.DragCells(2, 2);
+             map->Undo();
+         }},
+        {"automatic hint",
+         [](CarControl& t, LevelMap* map) {
+             t.DragCells(2, 1);
+             map->HintAuto();
+             for (int i = 0; i < 600 && map->IsHintAuto(); ++i) {
+                 t.Step();
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        LevelMap* map = Play(BoardA());
+        const std::vector<Car> start = *map->Map().cars;
+        c.move(*this, map);
+        Settle();
+        for (std::size_t i = 0; i < map->CarControllers().size(); ++i) {
+            const Car& onBoard = (*map->Map().cars)[i];
+            EXPECT_EQ(map->CarControllers()[i]->Car(), onBoard) << "car " << i;
+            EXPECT_EQ(LocalOf(static_cast<int>(i)), map->GetCarPosition(onBoard)) << "car " << i;
+        }
+        EXPECT_EQ(*map->Map().cars == start, std::string(c.how) == "undo");
+        gameplay->ClearLevel(false);
+    }
+}
+
 TEST_F(CarControl, OpenExitSendsThePlayersCarOutOnAnyReleaseAndWins) {
     LevelMap* map = Play(BoardA());
     std::vector<std::string> sounds;
@@ -169,9 +213,12 @@ TEST_F(CarControl, OpenExitSendsThePlayersCarOutOnAnyReleaseAndWins) {
     Drag(0, {-0.3f, 0.0f}, 0.3f);  // even a pull to the left
     EXPECT_EQ(sounds.back(), "Car Move End");
     EXPECT_TRUE(map->DoWin());
-    EXPECT_EQ(CarAt(0)->Car().column, map->Map().width + 1);
+    // It drives past the edge; the board (and so the car's cells) keeps the cell it let go at.
+    EXPECT_TRUE(CarAt(0)->IsDrivingOut());
+    EXPECT_EQ(CarAt(0)->Car(), (*map->Map().cars)[0]);
+    EXPECT_LT(CarAt(0)->Car().column, map->Map().width);
     Step(200);
-    EXPECT_EQ(LocalOf(0), map->GetCarPosition(H(7, 2)));
+    EXPECT_EQ(LocalOf(0), map->GetCarPosition(H(map->Map().width + 1, 2)));
     EXPECT_TRUE(Ended());
     EXPECT_EQ(map->MovementCount(), 2);
     EXPECT_NEAR(map->transform()->localScale().x, 0.75f, 1e-4f);

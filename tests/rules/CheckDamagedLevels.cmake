@@ -25,6 +25,9 @@ file(WRITE "${WORK}/Level (12).json" "${text}")
 file(READ "${WORK}/Level (20).json" text)
 string(REPLACE "\"grade\": {\"cars\":" "\"grade\": {\"cars\":\"many\",\"was\":" text "${text}")
 file(WRITE "${WORK}/Level (20).json" "${text}")
+# A folder where a level file should be.
+file(REMOVE "${WORK}/Level (25).json")
+file(MAKE_DIRECTORY "${WORK}/Level (25).json")
 
 execute_process(COMMAND "${CHECKER}" check --levels "${WORK}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -33,6 +36,7 @@ set(expected
 lotrix-levels: Level (9).json: missing
 lotrix-levels: Level (12).json: grade: field 'cars' is not an integer
 lotrix-levels: Level (20).json: grade: field 'cars' is not an integer
+lotrix-levels: Level (25).json: cannot read the file: not a regular file
 ")
 if(NOT status EQUAL 2 OR NOT err STREQUAL expected)
     message(FATAL_ERROR "exit status ${status} (wanted 2)\nstderr:\n${err}\nwanted:\n${expected}")

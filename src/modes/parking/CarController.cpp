@@ -37,6 +37,22 @@ int32_t RoundHalfToEven(double v) {
     return static_cast<int32_t>(std::llround(v));
 }
 
+bool SameCell(const Car& a, const Car& b) {
+    return a.column == b.column && a.row == b.row;
+}
+
+// The car moved along its axis to `value`.
+Car AtSlidingCoordinate(Car car, int32_t value) {
+    (car.IsHorizontal() ? car.column : car.row) = value;
+    return car;
+}
+
+// Where a car driving out through the exit ends: past the right-hand edge of the lot.
+Car OutOfTheLot(Car car, int32_t width) {
+    car.column = width + 1;
+    return car;
+}
+
 bool OnAxis(const Car& car, DragDirection direction) {
     if (car.IsHorizontal()) {
         return direction == DragDirection::Left || direction == DragDirection::Right;
@@ -46,16 +62,26 @@ bool OnAxis(const Car& car, DragDirection direction) {
 
 }  // namespace
 
+const Lotrix::Car& CarController::Car() const {
+    static const Lotrix::Car kNone;
+    if (levelMap_ == nullptr || index < 0 ||
+        static_cast<std::size_t>(index) >= levelMap_->Map().CarCount()) {
+        return kNone;
+    }
+    return (*levelMap_->Map().cars)[static_cast<std::size_t>(index)];
+}
+
 void CarController::Init(int32_t carIndex) {
     index = carIndex;
     trans = transform();
     levelMap_ = gameObject()->GetComponentInParent<LevelMap>();
-    prvCar = car;
+    prvCar = Car();
+    drivingOut = false;
     if (isMainCar) {
         return;
     }
     if (auto* controller = GameplayController_Lotrix::Instance()) {
-        if (auto sprite = controller->GetCarSprite(car.length)) {
+        if (auto sprite = controller->GetCarSprite(Car().length)) {
             SetBodySprite(*sprite);
         }
     }
@@ -91,12 +117,12 @@ void CarController::OnPointerStartDrag(LevelMap* levelMap, Engine::Vector2 point
 }
 
 void CarController::OnPointerDrag(const CarDrag& g) {
-    if (!isDragging || !OnAxis(car, g.direction) || levelMap_ == nullptr) {
+    if (!isDragging || !OnAxis(Car(), g.direction) || levelMap_ == nullptr) {
         return;
     }
     const Engine::Vector2 pointer = levelMap_->PointerToLevel(g.worldPosition);
     Engine::Vector3 position = trans->localPosition();
-    if (car.IsHorizontal()) {
+    if (Car().IsHorizontal()) {
         position.x = Engine::Mathf::Clamp(currentPosition.x + (pointer.x - startPointerPos.x),
                                           rect.xMin(), rect.xMax());
     } else {
@@ -138,38 +164,36 @@ void CarController::OnPointerEndDrag(LevelMap* levelMap, const CarDrag& g) {
     if (duration <= 0.0f) {
         duration = 0.1f;
     }
+    prvCar = Car();
     const Engine::Vector2 pointer = levelMap->PointerToLevel(g.worldPosition);
     const Engine::Vector3 position = trans->localPosition();
-    const bool horizontal = car.IsHorizontal();
+    const bool horizontal = prvCar.IsHorizontal();
     const float moved = horizontal ? pointer.x - startPointerPos.x : pointer.y - startPointerPos.y;
     speed = moved / duration / 10.0f;
-    value = SnapValue(car, movement, rect, (horizontal ? position.x : position.y) + speed);
+    value = SnapValue(prvCar, movement, rect, (horizontal ? position.x : position.y) + speed);
 
-    prvCar = car;
+    // Once the exit is open, any release of the player's car drives it out, even a tap. In a
+    // tutorial level only the tutorial's cell is taken; anything else snaps back.
     const bool drivesOut = isMainCar && levelMap->CanWin();
     const Lotrix::Car& tutCar = levelMap->TutCar();
     const bool tutorialCell = value == (horizontal ? tutCar.column : tutCar.row);
-    if (!levelMap->IsTutLevel() || drivesOut || tutorialCell) {
-        car = levelMap->AddNewStep(index, value);
-    }
-
-    CarMotion::Kill(trans);
+    const bool taken = !levelMap->IsTutLevel() || drivesOut || tutorialCell;
+    const Lotrix::Car committed = taken ? AtSlidingCoordinate(prvCar, value) : prvCar;
     if (drivesOut) {
-        car.column = levelMap->Map().width + 1;
         levelMap->SetDoWin(true);
-        CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kDriveOutSeconds,
-                              MotionEase::OutBack, kSnapOvershoot, [this] { OnMovementDone(); });
+    }
+    levelMap->ApplySlide(index, committed, drivesOut ? SlideKind::DriveOut : SlideKind::Release,
+                         [this] { OnMovementDone(); });
+    if (drivesOut) {
         if (auto* controller = GameplayController_Lotrix::Instance()) {
             controller->PlayAudio_("Car Move End");
         }
-    } else {
-        CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kSnapSeconds,
-                              MotionEase::OutBack, kSnapOvershoot, [this] { OnMovementDone(); });
     }
 
-    if (car.column != prvCar.column || car.row != prvCar.row) {
+    const Lotrix::Car shown = drivesOut ? OutOfTheLot(committed, levelMap->Map().width) : committed;
+    if (!SameCell(shown, prvCar)) {
         levelMap->AddNowMovementRecord(MovementRecord(index, prvCar, levelMap->MovementCount()));
-        levelMap->Movement(car);
+        levelMap->Movement(shown);
         levelMap->SetHint();
         levelMap->FindTut();
     }
@@ -187,18 +211,15 @@ void CarController::ReleaseInPlace(LevelMap* levelMap) {
 }
 
 void CarController::OnMovementDone() {
-    if (levelMap_ == nullptr || (car.column == prvCar.column && car.row == prvCar.row)) {
+    if (levelMap_ == nullptr || (!drivingOut && SameCell(Car(), prvCar))) {
         return;
     }
-    if (isMainCar && car.column >= levelMap_->Map().width - 1) {
+    if (isMainCar && (drivingOut || Car().column >= levelMap_->Map().width - 1)) {
         if (!levelMap_->DoWin()) {
-            // The way was clear from the start, so the exit never lit up: the car reached the
+            // The way was clear from the start, so the exit never opened: the car reached the
             // exit cell with an ordinary slide and now drives on out of the lot.
             levelMap_->SetDoWin(true);
-            Lotrix::Car out = car;
-            out.column = levelMap_->Map().width + 1;
-            CarMotion::SlideLocal(trans, levelMap_->GetCarPosition(out), kDriveOutSeconds,
-                                  MotionEase::OutBack, kSnapOvershoot);
+            levelMap_->ApplySlide(index, Car(), SlideKind::DriveOut, {});
             if (auto* controller = GameplayController_Lotrix::Instance()) {
                 controller->PlayAudio_("Car Move End");
             }
@@ -210,36 +231,59 @@ void CarController::OnMovementDone() {
     Sdk::Haptics::PlayPreset(Sdk::HapticPreset::LightImpact);
 }
 
-void CarController::Undo(LevelMap* levelMap, const Lotrix::Car& target) {
-    car = target;
-    prvCar = target;
+void CarController::SlideTo(const Lotrix::Car& target, SlideKind kind,
+                            std::function<void()> arrived) {
     CarMotion::Kill(trans);
-    CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kUndoSeconds, MotionEase::OutBack,
-                          kUndoOvershoot, [this] { OnMovementDone(); });
+    drivingOut = kind == SlideKind::DriveOut;
+    if (kind != SlideKind::Release && kind != SlideKind::DriveOut) {
+        // Undo and the hints move the car without a move of the player's to finish.
+        prvCar = target;
+    }
+    const Engine::Vector3 to = levelMap_->GetCarPosition(
+        drivingOut ? OutOfTheLot(target, levelMap_->Map().width) : target);
+    switch (kind) {
+        case SlideKind::Release:
+            CarMotion::SlideLocal(trans, to, kSnapSeconds, MotionEase::OutBack, kSnapOvershoot,
+                                  std::move(arrived));
+            return;
+        case SlideKind::DriveOut:
+            CarMotion::SlideLocal(trans, to, kDriveOutSeconds, MotionEase::OutBack, kSnapOvershoot,
+                                  std::move(arrived));
+            return;
+        case SlideKind::Undo:
+            CarMotion::SlideLocal(trans, to, kUndoSeconds, MotionEase::OutBack, kUndoOvershoot,
+                                  std::move(arrived));
+            return;
+        case SlideKind::Hint:
+            CarMotion::SlideLocal(trans, to, kSnapSeconds, MotionEase::OutBack, kHintOvershoot,
+                                  std::move(arrived));
+            return;
+        case SlideKind::Place:
+            trans->SetLocalPosition(to);
+            if (arrived) {
+                arrived();
+            }
+            return;
+    }
+}
+
+void CarController::Undo(LevelMap* levelMap, const Lotrix::Car& target) {
+    levelMap->ApplySlide(index, target, SlideKind::Undo, {});
 }
 
 void CarController::SetHintAuto(LevelMap* levelMap, const Lotrix::Car& target) {
-    car = target;
-    prvCar = target;
-    levelMap->Map().ChangeCar(index, target);
-    CarMotion::Kill(trans);
-    trans->SetLocalPosition(levelMap->GetCarPosition(car));
+    levelMap->ApplySlide(index, target, SlideKind::Place, {});
 }
 
 void CarController::HintAutoMovement(LevelMap* levelMap, const Lotrix::Car& target) {
-    levelMap->AddNowMovementRecord(MovementRecord(index, car, levelMap->MovementCount()));
-    car = target;
-    prvCar = target;
-    levelMap->Map().ChangeCar(index, target);
-    CarMotion::Kill(trans);
-    CarMotion::SlideLocal(trans, levelMap->GetCarPosition(car), kSnapSeconds, MotionEase::OutBack,
-                          kHintOvershoot, [this, levelMap] {
-                              levelMap->Movement(car);
-                              levelMap->SetHintAuto();
-                              if (isMainCar && car.column >= levelMap->Map().width - 1) {
-                                  levelMap->WinGame();
-                              }
-                          });
+    levelMap->AddNowMovementRecord(MovementRecord(index, Car(), levelMap->MovementCount()));
+    levelMap->ApplySlide(index, target, SlideKind::Hint, [this, levelMap] {
+        levelMap->Movement(Car());
+        levelMap->SetHintAuto();
+        if (isMainCar && Car().column >= levelMap->Map().width - 1) {
+            levelMap->WinGame();
+        }
+    });
 }
 
 }  // namespace Gameplays::Lotrix

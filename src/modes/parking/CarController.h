@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "modes/parking/CarDrag.h"
@@ -12,17 +13,30 @@ namespace Gameplays::Lotrix {
 
 class LevelMap;
 
+// How a car goes to the cell its level map gave it.
+enum class SlideKind {
+    Release,   // a drag or a flick let go: the snap to the cell
+    DriveOut,  // the player's car out through the open exit (the board keeps its last cell)
+    Undo,      // back to the cell before a move
+    Hint,      // one slide of the automatic hint
+    Place,     // there at once (the automatic hint's reset to the start layout)
+};
+
 // One car of a parking level: it follows the finger along its axis while dragged, snaps to a
 // cell on release (further on a quick flick), and slides back on undo or to the automatic
-// hint's cell. Its first child carries the body sprite.
+// hint's cell. Its cells are the live board's: every move goes through LevelMap::ApplySlide,
+// which changes the board and then has the car slide. Its first child carries the body sprite.
 class CarController : public Engine::Component {
   public:
     int32_t Index() const { return index; }
     bool IsMainCar() const { return isMainCar; }
     void SetIsMainCar(bool value) { isMainCar = value; }
-    const Lotrix::Car& Car() const { return car; }
-    void SetCar(const Lotrix::Car& value) { car = value; }
+    // The car's cells on the live board (an empty car before the level map has set it up).
+    const Lotrix::Car& Car() const;
+    // The cells before the current slide.
     const Lotrix::Car& PrvCar() const { return prvCar; }
+    // Driving out of the lot through the open exit (its board cells stay the last ones).
+    bool IsDrivingOut() const { return drivingOut; }
     bool IsDragging() const { return isDragging; }
     // The area the car's position may take during the current drag.
     const Engine::Rect& DragRect() const { return rect; }
@@ -47,6 +61,9 @@ class CarController : public Engine::Component {
     void HintAutoMovement(LevelMap* levelMap, const Lotrix::Car& car);
     // A slide ended: win when the player's car is at the exit, else test the exit.
     void OnMovementDone();
+    // Starts the motion to `target` (the board already holds it); only LevelMap::ApplySlide
+    // calls this. `arrived` runs when the car is there.
+    void SlideTo(const Lotrix::Car& target, SlideKind kind, std::function<void()> arrived);
 
     // The snapped cell for a release at `position` (x for a horizontal car, y for a vertical
     // one) within `range`, from the car's cell and its free cells; halves go to the even cell.
@@ -61,8 +78,8 @@ class CarController : public Engine::Component {
 
     int32_t index = 0;
     bool isMainCar = false;
-    Lotrix::Car car;
     Lotrix::Car prvCar;
+    bool drivingOut = false;
     Engine::Transform* trans = nullptr;
     LevelMap* levelMap_ = nullptr;
     bool isDragging = false;

@@ -119,7 +119,6 @@ CarController* BuildCar(LevelMap* levelMap, const Car& car, int32_t index,
     } else {
         controller = object->AddComponent<CarController>();
     }
-    controller->SetCar(car);
     return controller;
 }
 

@@ -47,6 +47,7 @@ void LevelMap::SetLevelData(const LevelFile::Level& level) {
     bestMove = level.bestMove;
     star1 = level.star1;
     star2 = level.star2;
+    difficulty = level.difficulty;
     isTutLevel = level.isTutLevel;
     cellSize = ToVector(level.cellSize);
     spaceDistance = ToVector(level.spaceDistance);
@@ -147,8 +148,15 @@ Engine::Vector2 LevelMap::PointerToLevel(Engine::Vector2 world) const {
     return {local.x, local.y};
 }
 
-Lotrix::Car LevelMap::AddNewStep(int32_t index, int32_t val) {
-    return map.AddNewStep(index, val);
+void LevelMap::ApplySlide(int32_t index, const Lotrix::Car& target, SlideKind kind,
+                          std::function<void()> arrived) {
+    if (index < 0 || static_cast<std::size_t>(index) >= carControllers.size() ||
+        static_cast<std::size_t>(index) >= map.CarCount()) {
+        Engine::Debug::LogError("ApplySlide: no car " + std::to_string(index));
+        return;
+    }
+    map.ChangeCar(index, target);
+    carControllers[static_cast<std::size_t>(index)]->SlideTo(target, kind, std::move(arrived));
 }
 
 // --- input ---------------------------------------------------------------------------------
@@ -224,7 +232,6 @@ void LevelMap::Undo() {
         return;
     }
     carControllers[static_cast<std::size_t>(record.carIndex)]->Undo(this, record.car);
-    map.ChangeCar(record.carIndex, record.car);
     movementCount = movementCount > 0 ? movementCount - 1 : 0;
     RefreshPlayScreen();
     CheckCanWin();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "gameplay/Abstract/GameplayLevelMapAbstract.h"
+#include "modes/parking/CarController.h"
 #include "modes/parking/CarDrag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -18,7 +20,6 @@
 
 namespace Gameplays::Lotrix {
 
-class CarController;
 class MainCarController;
 namespace LevelFile {
 struct Level;
@@ -59,8 +60,15 @@ class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMa
     // Takes back the newest move.
     void Undo();
 
+    // --- moves ---
+    // The one way a car moves: the live board takes `target` for car `index`, then the car
+    // goes there as `kind` says and `arrived` runs when it is there. Drags, flicks, the drive
+    // out, undo, both hints and the tutorial all move cars through here; a car reads its cells
+    // from the board. (A drive out keeps the car's last cells on the board.)
+    void ApplySlide(int32_t index, const Lotrix::Car& target, SlideKind kind,
+                    std::function<void()> arrived);
+
     // --- what the cars call ---
-    Lotrix::Car AddNewStep(int32_t index, int32_t val);
     void AddNowMovementRecord(const MovementRecord& record) { movementRecords.push_back(record); }
     // Counts a move (outside the guided hint, or a move onto the hinted cell).
     void Movement(const Lotrix::Car& newCar);
@@ -92,6 +100,8 @@ class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMa
     int32_t BestMove() const { return bestMove; }
     int32_t Star1() const { return star1; }
     int32_t Star2() const { return star2; }
+    // The level's difficulty score, 1 to 10 (0 for a level without one).
+    int32_t Difficulty() const { return difficulty; }
     bool CanWin() const { return canWin; }
     bool WasHint() const { return wasHint; }
     bool DoWin() const { return doWin; }
@@ -172,6 +182,7 @@ class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMa
     int32_t bestMove = 0;
     int32_t star1 = 0;
     int32_t star2 = 0;
+    int32_t difficulty = 0;
     std::shared_ptr<MapSolution> mapSolution;
     std::shared_ptr<MapSolution> preMapSolution;
     bool isHinting = false;

@@ -7,6 +7,12 @@
 namespace Engine::Audio {
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(AudioMixer& mixer, std::string& error) {
+    // Starting audio starts SDL's events, which would catch Ctrl+C and "kill" and turn them
+    // into a quit event. With no window nobody reads those events and the game could not be
+    // stopped, so without a window the signals keep their usual meaning.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("audio could not start: ") + SDL_GetError();
         return nullptr;

@@ -18,6 +18,7 @@ namespace Engine {
 namespace {
 std::mutex stateMutex;
 std::optional<std::filesystem::path> dataPathOverride;
+std::optional<std::filesystem::path> cachePathOverride;
 std::function<UrlError(const std::string&)> urlOpener;
 std::atomic<bool> quitRequested{false};
 std::atomic<int> frameRateTarget{-1};
@@ -64,6 +65,33 @@ void Application::SetPersistentDataPath(std::filesystem::path folder) {
         dataPathOverride.reset();
     } else {
         dataPathOverride = std::move(folder);
+    }
+}
+
+std::filesystem::path Application::temporaryCachePath() {
+    {
+        std::lock_guard lock(stateMutex);
+        if (cachePathOverride) {
+            return *cachePathOverride;
+        }
+    }
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "lotrix";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return std::filesystem::path(home) / ".cache" / "lotrix";
+    }
+    return persistentDataPath() / "cache";
+}
+
+void Application::SetTemporaryCachePath(std::filesystem::path folder) {
+    std::lock_guard lock(stateMutex);
+    if (folder.empty()) {
+        cachePathOverride.reset();
+    } else {
+        cachePathOverride = std::move(folder);
     }
 }
 

@@ -24,6 +24,10 @@ class Application {
     static void SetPersistentDataPath(std::filesystem::path folder);
     // The folder the environment points at, ignoring any override.
     static std::filesystem::path DefaultDataPath();
+    // The folder for files the game can make again (sounds rendered once): set by
+    // SetTemporaryCachePath, else $XDG_CACHE_HOME/lotrix, else ~/.cache/lotrix.
+    static std::filesystem::path temporaryCachePath();
+    static void SetTemporaryCachePath(std::filesystem::path folder);
     // Applies "--data-dir DIR" (or "--data-dir=DIR"); other arguments are left for the caller.
     // False (and an error logged) when the option lacks its folder.
     static bool ApplyCommandLine(int argc, const char* const* argv);

@@ -12,6 +12,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/InputScriptPlayer.h"
 #include "platform/host/SceneDump.h"
+#include "platform/host/SceneFrameLog.h"
 #include "platform/host/WindowHost.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
@@ -72,6 +73,7 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
     Input::Reset();
     FrameDemand::Reset();
     Captures captures;
+    SceneFrameLog sceneFrames;
     runtime.SetInputHook([&] {
         std::vector<ScriptEvent> due = player.Advance(runtime.unscaledTime());
         captures.due.insert(captures.due.end(), due.begin(), due.end());
@@ -96,6 +98,7 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
         host.SetAfterFrame([&](int64_t) {
             FrameDemand::Consume(runtime.realtimeSinceStartup());
             captures.TakeDue(width, height);
+            sceneFrames.AfterFrame();
         });
         if (options.frames) {
             host.RunFrames(static_cast<int>(std::min<long>(*options.frames, 1L << 30)));
@@ -120,6 +123,7 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
     } else {
         window.Run(runtime, player, options, [&](double) {
             captures.TakeDue(window.drawableWidth(), window.drawableHeight());
+            sceneFrames.AfterFrame();
         });
         width = window.drawableWidth();
         height = window.drawableHeight();

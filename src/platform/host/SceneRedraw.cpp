@@ -1,21 +1,35 @@
 #include "platform/host/SceneRedraw.h"
 
+#include <optional>
+
 #include "platform/host/SceneRenderer.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/FrameDamage.h"
+#include "platform/scene2d/RenderAssets.h"
 
 namespace Engine {
 
 SceneRedraw::Frame SceneRedraw::Draw(Render::Bitmap& target) {
     const int width = target.Width();
     const int height = target.Height();
-    Render::RecordingCanvas recorder(width, height);
-    SceneRenderer::Render(recorder, width, height);
-    std::vector<Render::RecordingCanvas::Mark> marks = recorder.TakeMarks();
+    const bool wholeAhead = !valid_ || width != width_ || height != height_;
+    // The recording finds the sprites the frame needs and have not been made at their scale
+    // yet (many at once when a scene or a level appears): they are made side by side, then the
+    // frame is recorded again with them.
+    Render::SpriteCache& sprites = RenderAssets::Sprites();
+    sprites.BeginGathering();
+    std::optional<Render::RecordingCanvas> recorder;
+    recorder.emplace(width, height);
+    SceneRenderer::Render(*recorder, width, height);
+    if (sprites.RasteriseGathered() > 0) {
+        recorder.emplace(width, height);
+        SceneRenderer::Render(*recorder, width, height);
+    }
+    std::vector<Render::RecordingCanvas::Mark> marks = recorder->TakeMarks();
 
     const Render::PixelBox whole{0, 0, width, height};
     Frame frame;
-    if (!valid_ || width != width_ || height != height_) {
+    if (wholeAhead) {
         frame = {whole, true};
     } else if (std::optional<Render::PixelBox> damage =
                    Render::FrameDamage::Between(previous_, marks)) {

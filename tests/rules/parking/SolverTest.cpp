@@ -108,12 +108,13 @@ TEST(SolverTest, FastSolverMatchesThePlainSearchOnRandomBoards) {
         const int carsWanted =
             (cells >= 25 ? cells / 4 : 2) + static_cast<int>(random() % (cells / 5 + 1));
         const Map start = RandomBoard(random, width, height, carsWanted);
-        std::size_t fastExplored = 0;
-        solver.SolveMoves(start, &fastExplored);
-        if (fastExplored > 400) {
+        const auto fast = solver.Solve(start);
+        if (fast.explored > 400) {
             continue;  // keeps the plain search quick in the sanitised build
         }
-        const auto fast = solver.Solve(start);
+        // The count alone comes from a search that stops earlier; it must agree.
+        const std::optional<int32_t> moves = solver.SolveMoves(start);
+        EXPECT_EQ(moves.value_or(-1), fast.solution ? fast.solution->MoveCount : -1);
         std::size_t plainExplored = 0;
         const auto plain = FindSolutionBFSStraight(start, &plainExplored);
         ExpectSameSolution(fast.solution.get(), plain.get(), start);
@@ -131,6 +132,47 @@ TEST(SolverTest, FastSolverMatchesThePlainSearchOnRandomBoards) {
     EXPECT_EQ(compared, 2000);
     EXPECT_GT(unsolvable, 50) << "the sample must hold boards with no way out";
     EXPECT_GT(longest, 6) << "and some long solutions";
+}
+
+// A state budget stops a solve that would touch more boards, and changes nothing for a solve
+// that fits: the packed search (6 x 6) and the plain one (9 wide) alike.
+TEST(SolverTest, AStateBudgetStopsLongSearchesAndKeepsEveryAnswerWithinIt) {
+    const std::vector<Map> boards = {
+        Board(6, 6, {H(0, 2), V(2, 1, 3), V(3, 0), H(4, 0), V(5, 1, 3), H(0, 4, 3), V(3, 4)}),
+        Board(9, 6, {H(0, 2), V(2, 1, 3), V(3, 0), H(4, 0), V(7, 2)}),
+        Board(6, 6, {H(0, 2), V(4, 0, 3), V(4, 3, 3), H(0, 0), V(1, 3, 3)}),  // no way out
+    };
+    ParkingSolver solver;
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        SCOPED_TRACE("board " + std::to_string(b));
+        solver.SetStateBudget(0);
+        const auto free = solver.Solve(boards[b]);
+        ASSERT_FALSE(free.exhausted);
+        ASSERT_GT(free.explored, 4u);
+
+        solver.SetStateBudget(free.explored);
+        const auto fits = solver.Solve(boards[b]);
+        EXPECT_FALSE(fits.exhausted);
+        EXPECT_FALSE(solver.Exhausted());
+        ExpectSameSolution(fits.solution.get(), free.solution.get(), boards[b]);
+        EXPECT_EQ(solver.SolveMoves(boards[b]),
+                  free.solution ? std::optional(free.solution->MoveCount) : std::nullopt);
+
+        solver.SetStateBudget(free.explored / 2);
+        const auto cut = solver.Solve(boards[b]);
+        EXPECT_TRUE(cut.exhausted);
+        EXPECT_TRUE(solver.Exhausted());
+        EXPECT_FALSE(cut.solution);
+        // The count alone may need fewer boards (it stops earlier, and a board that can never
+        // get out may be shown so without a search): it keeps its answer or says it gave up.
+        const auto moves = solver.SolveMoves(boards[b]);
+        if (solver.Exhausted()) {
+            EXPECT_FALSE(moves);
+        } else {
+            EXPECT_EQ(moves,
+                      free.solution ? std::optional(free.solution->MoveCount) : std::nullopt);
+        }
+    }
 }
 
 }  // namespace

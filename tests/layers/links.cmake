@@ -1,0 +1,2 @@
+# The layer check runs CMake scripts only: it needs no library of the game.
+set(TEST_LINKS)
