@@ -78,6 +78,9 @@ std::string CheckIpInfomation::GetInfo_Country() const {
 template <class Record>
 Engine::Routine CheckIpInfomation::IEAsk(Net::HttpRequest request, const char* what, bool& flag,
                                          std::optional<Record>& answer) {
+    if (request.url.empty()) {
+        co_return;  // the service is switched off (no address)
+    }
     ++requestsSent_;
     request.maxBodyBytes = 64 * 1024;  // a look-up answer is a few hundred bytes
     const Net::HttpResponse response = co_await Net::HttpClient::Send(request).task();
@@ -101,7 +104,8 @@ Engine::Routine CheckIpInfomation::IEGetIpInfomation() {
     _is_Checking = true;
     const Sdk::ServiceSettings& settings = Sdk::ServiceSettings::Current();
     // Service B needs its key; without one it is not asked (no key is built into the game).
-    if ((!_is_Checked || _enable_GetAllIpInfomations) && !settings.ipstackKey.empty()) {
+    if ((!_is_Checked || _enable_GetAllIpInfomations) && !settings.ipstackKey.empty() &&
+        !settings.ipstackUrl.empty()) {
         co_await IEAsk(
             Net::HttpRequest::Get(WithQuery(settings.ipstackUrl, "access_key", settings.ipstackKey),
                                   kTimeOutSeconds),

@@ -109,8 +109,19 @@ void CheckRealTime::AdvanceAnchors() {
 
 Engine::Routine CheckRealTime::IECheck(std::function<void(TimePoint)> action) {
     _is_Checking = true;
-    Net::HttpRequest request =
-        Net::HttpRequest::Get(Sdk::ServiceSettings::Current().timeUrl, _check_TimeOut);
+    const std::string url = Sdk::ServiceSettings::Current().timeUrl;
+    if (url.empty()) {
+        // No time server (an offline run): the clock runs on from its anchors.
+        AdvanceAnchors();
+        if (action) {
+            action(_time_UTC);
+        }
+        OnCheckTime.Raise(_time_UTC);
+        _time_SinceOnline = RealSeconds();
+        _is_Checking = false;
+        co_return;
+    }
+    Net::HttpRequest request = Net::HttpRequest::Get(url, _check_TimeOut);
     request.maxBodyBytes = 2 * 1024 * 1024;  // only the headers matter
     const Net::HttpResponse response = co_await Net::HttpClient::Send(request).task();
     std::string error;
