@@ -7,6 +7,7 @@
 #include "core/ManagerSteps.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 
 namespace {
@@ -85,6 +86,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddAdsManager(root);
     Scenes::AddEconomyManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
@@ -104,6 +106,7 @@ TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOnceTheItemDescriptionsAr
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddAdsManager(root);
     auto* core = Engine::GameObject::Create("Core", root->transform());
     core->AddComponent<MyManager::GameCore::GameCoreManager>();
     Scenes::AddEconomyManagers(core);
