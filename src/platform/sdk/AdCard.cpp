@@ -18,7 +18,7 @@ using namespace Engine::UI;
 
 AdCard* AdCard::Create(Engine::Transform* parent, Setup setup) {
     Image* backdrop = WidgetFactory::CreateImage(parent, "AdCard", {0, 0},
-                                                 Engine::Color{0.06f, 0.08f, 0.14f, 0.97f});
+                                                 Engine::Color{0.06f, 0.08f, 0.14f, 1.0f});
     backdrop->GetComponent<RectTransform>()->Stretch();
     backdrop->raycastTarget = true;  // swallows every tap meant for the game underneath
     Engine::Transform* root = backdrop->transform();
