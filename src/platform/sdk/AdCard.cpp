@@ -24,12 +24,12 @@ AdCard* AdCard::Create(Engine::Transform* parent, Setup setup) {
     Engine::Transform* root = backdrop->transform();
 
     Text* sponsor = WidgetFactory::CreateText(root, "Sponsor_TMP", "Sponsored by " + setup.sponsor,
-                                              {900, 70}, 38.0f);
+                                              {760, 70}, 38.0f);
     sponsor->SetColor(Engine::Color{0.75f, 0.8f, 0.9f, 1.0f});
     sponsor->GetComponent<RectTransform>()->anchoredPosition = {-60, 840};
 
     Text* kind = WidgetFactory::CreateText(
-        root, "Kind_TMP", setup.rewarded ? "Rewarded advert" : "Advertisement", {900, 60}, 32.0f);
+        root, "Kind_TMP", setup.rewarded ? "Rewarded advert" : "Advertisement", {760, 60}, 32.0f);
     kind->SetColor(Engine::Color{0.55f, 0.6f, 0.7f, 1.0f});
     kind->GetComponent<RectTransform>()->anchoredPosition = {-60, 780};
 
