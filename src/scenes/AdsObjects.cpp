@@ -9,9 +9,10 @@ namespace Scenes {
 void AddAdsManager(Engine::GameObject* root) {
     Engine::GameObject* object = Engine::GameObject::Create("AdsManager", root->transform());
     auto* ads = object->AddComponent<MyManager::Plugin::Ads::AdsManager>();
-    // Coming back to the game may show an interstitial, within the usual pacing. There are no
+    // On a desktop the window loses and regains focus all the time (a click elsewhere), so
+    // coming back shows no interstitial; the switch stays for the phone builds. There are no
     // house adverts yet, so the mediation service is the only source.
-    ads->_isEnable_AdsFocus = true;
+    ads->_isEnable_AdsFocus = false;
     ads->_isEnable_AdsFocusTime = true;
     ads->_isEnable_AdsOffline = false;
     Engine::GameObject::Create("MediationAdController", object->transform())

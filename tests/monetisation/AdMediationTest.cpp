@@ -12,6 +12,7 @@
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/host/FrameCapture.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -57,6 +58,13 @@ class AdMediationTest : public AdsFixture {
         }
     }
 
+    // Leaves a picture in the build folder for a person to look at.
+    static void Screenshot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(LOTRIX_BUILD_DIR) / "adverts";
+        std::filesystem::create_directories(folder);
+        Engine::FrameCapture::WritePng(folder / name, 540, 960);
+    }
+
     static bool CardUp() { return Engine::GameObject::Find("AdCard") != nullptr; }
     static bool CloseButtonUp() { return Engine::GameObject::Find("CloseAdBt") != nullptr; }
 };
@@ -73,10 +81,12 @@ TEST_F(AdMediationTest, ARewardedCardWatchedToTheEndPaysOnceAndGivesBackTheTimeS
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f) << "the game stops under the card";
     EXPECT_TRUE(AdsManager::Instance()->IsShowingAdFullScreen());
     EXPECT_FALSE(CloseButtonUp()) << "not closable at first";
+    Screenshot("rewarded_counting.png");
 
     ASSERT_TRUE(StepUntil([&] { return paid == 1; }, 2.0)) << "paid when the countdown ends";
     EXPECT_TRUE(CardUp()) << "the card stays until the player closes it";
     ASSERT_TRUE(CloseButtonUp());
+    Screenshot("rewarded_earned.png");
     Tap("CloseAdBt");
     Step();
     EXPECT_FALSE(CardUp());
@@ -111,6 +121,7 @@ TEST_F(AdMediationTest, AnInterstitialClosesOnlyAfterItsCountdownAndThenTellsThe
     PressKey("Escape");  // the back key waits for the countdown
     EXPECT_TRUE(CardUp());
     ASSERT_TRUE(StepUntil([] { return CloseButtonUp(); }, 1.0));
+    Screenshot("interstitial_closable.png");
     PressKey("Escape");
     Step();
     EXPECT_FALSE(CardUp());
@@ -126,6 +137,8 @@ TEST_F(AdMediationTest, TheBannerIsAStripAtTheBottomThatHides) {
     AdsManager* ads = AdsManager::Instance();
     ASSERT_TRUE(StepUntil([&] { return ads->AdController_Banner() != nullptr; }));
     EXPECT_TRUE(ads->Banner_ShowImmediately());
+    Step();
+    Screenshot("banner.png");
     Engine::GameObject* strip = Engine::GameObject::Find("AdBanner");
     ASSERT_NE(strip, nullptr);
     const auto rect = strip->GetComponent<Engine::UI::RectTransform>()->ScreenRect();

@@ -18,20 +18,20 @@ using namespace Engine::UI;
 
 AdCard* AdCard::Create(Engine::Transform* parent, Setup setup) {
     Image* backdrop = WidgetFactory::CreateImage(parent, "AdCard", {0, 0},
-                                                 Engine::Color{0.06f, 0.08f, 0.14f, 0.97f});
+                                                 Engine::Color{0.06f, 0.08f, 0.14f, 1.0f});
     backdrop->GetComponent<RectTransform>()->Stretch();
     backdrop->raycastTarget = true;  // swallows every tap meant for the game underneath
     Engine::Transform* root = backdrop->transform();
 
     Text* sponsor = WidgetFactory::CreateText(root, "Sponsor_TMP", "Sponsored by " + setup.sponsor,
-                                              {900, 70}, 38.0f);
+                                              {760, 70}, 38.0f);
     sponsor->SetColor(Engine::Color{0.75f, 0.8f, 0.9f, 1.0f});
-    sponsor->GetComponent<RectTransform>()->anchoredPosition = {-40, 840};
+    sponsor->GetComponent<RectTransform>()->anchoredPosition = {-60, 840};
 
     Text* kind = WidgetFactory::CreateText(
-        root, "Kind_TMP", setup.rewarded ? "Rewarded advert" : "Advertisement", {900, 60}, 32.0f);
+        root, "Kind_TMP", setup.rewarded ? "Rewarded advert" : "Advertisement", {760, 60}, 32.0f);
     kind->SetColor(Engine::Color{0.55f, 0.6f, 0.7f, 1.0f});
-    kind->GetComponent<RectTransform>()->anchoredPosition = {-40, 780};
+    kind->GetComponent<RectTransform>()->anchoredPosition = {-60, 780};
 
     Image* creative = WidgetFactory::CreateImage(
         root, "Creative_Img", {880, 1080}, Engine::Color{0.98f, 0.73f, 0.2f, 1.0f}, "", 48.0f);

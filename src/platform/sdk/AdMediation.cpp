@@ -151,7 +151,7 @@ Engine::Transform* CanvasRoot() {
 const char* Headline(int show) {
     static const char* const kHeadlines[] = {
         "Every lot has a way out.\nFind it faster!",
-        "Pour, sort, relax.\nWater Sort is coming soon.",
+        "Pour, sort, relax.\nTry the Water Sort puzzles!",
         "Pick a new car skin\nin the garage today!",
     };
     return kHeadlines[static_cast<std::size_t>(show) % std::size(kHeadlines)];
