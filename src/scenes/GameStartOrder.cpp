@@ -13,6 +13,7 @@
 #include "services/GameRemote/GameRemoteManager.h"
 #include "services/Notification/NotificationManager.h"
 #include "services/Social/SocialLoginManager.h"
+#include "ui/UIManager.h"
 
 namespace Scenes {
 namespace {
@@ -75,7 +76,7 @@ MyManager::ManagerStartOrder MakeStartOrder() {
         NotBuilt("EffectManager"),
     };
     order.gameplayInterface = {
-        NotBuilt("UIManager"),
+        Start<UI::UIManager>("UIManager"),
     };
 
     order.loadGameplay = [] {

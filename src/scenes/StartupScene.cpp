@@ -7,7 +7,6 @@
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
-#include "services/GameRemote/GameRemoteManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
@@ -25,11 +24,13 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/ParkingLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
+#include "services/GameRemote/GameRemoteManager.h"
 #include "services/Networking/CheckInternetable.h"
 #include "services/Networking/CheckIpInfomation.h"
 #include "services/Networking/CheckRealTime.h"
@@ -138,7 +139,8 @@ void AddServiceManagers(Engine::GameObject* root) {
     auto* notifications = Engine::GameObject::Create("NotificationManager", root->transform())
                               ->AddComponent<Plugin::Notification::NotificationManager>();
     notifications->_notificationChannels.push_back({});
-    for (const auto& [delay, intent] : {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
+    for (const auto& [delay, intent] :
+         {std::pair{"1.00:00:00", "daily"}, {"3.00:00:00", "comeback"}}) {
         Plugin::Notification::INotification reminder;
         reminder._channel_Id = "Channel_Id";
         reminder._title = "Lotrix";
@@ -186,6 +188,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
     gameplay->_gameplayControllerAbstracts.push_back(
         AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
+    // The panels and popups; the gameplay start starts them after the audio.
+    AddInterface(root, gameplay->_bgm_audioAsset);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.

@@ -31,6 +31,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
 
 namespace GameplayTest {
@@ -177,6 +178,7 @@ class GameplayFixture : public CoreTest::GameFixture {
         game->_isTestMode = testMode;
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
+        Scenes::AddInterface(root, nullptr);
         auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                           ->AddComponent<AudioManager>();
         audio->_openAudioDevice = false;

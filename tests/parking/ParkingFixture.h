@@ -27,6 +27,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "rules/parking/ParkingSolver.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
 
 namespace ParkingTest {
@@ -72,6 +73,7 @@ class ParkingFixture : public ::testing::Test {
         game->_managerStartOrder = &Scenes::GameStartOrder();
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
+        Scenes::AddInterface(root, nullptr);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;
