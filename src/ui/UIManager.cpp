@@ -305,7 +305,29 @@ void UIManager::BackPanel() {
         return;
     }
     UIPanelAbstract* current = GetCurrentPanel();
+    // A popup over a screen that is no panel (today's parking screen) has nothing to return
+    // to; back still dismisses it, as the player expects of every popup.
+    if (current != nullptr && !current->IsMenu() && _activePopups.size() == 1 &&
+        _activeMenus.empty()) {
+        if (current->IsFree()) {
+            LeavePanel(current);
+        }
+        return;
+    }
     SwitchPanel(current, current != nullptr ? GetLastestPanel() : nullptr, {}, {});
+}
+
+void UIManager::LeavePanel(UIPanelAbstract* panel) {
+    if (panel == nullptr || _isSwitchingPanel) {
+        return;
+    }
+    if (_isEnable_SwitchAnim && panel->IsEnable_CloseAnim()) {
+        SwitchAction = [this] { _isSwitchingPanel = false; };
+        _isSwitchingPanel = true;
+        panel->Anim_ClosePanel();
+        return;
+    }
+    panel->ClosePanel();
 }
 
 // --- every frame: the back key, Enter and focus, the deferred advert action ---

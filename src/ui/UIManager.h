@@ -66,6 +66,9 @@ class UIManager : public Abstract::ManagerBase {
     void SwitchPanel_OnClosePanelDone();
     // One step back: from the current panel to the one under it.
     void BackPanel();
+    // Hides `panel` with its close animation when it has one, with no panel to switch to (a
+    // screen opened over the play field, which is no panel yet).
+    void LeavePanel(UIPanelAbstract* panel);
 
     // The top popup, else the most recent menu, else null.
     UIPanelAbstract* GetCurrentPanel() const;

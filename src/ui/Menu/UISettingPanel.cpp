@@ -34,11 +34,7 @@ void UISettingPanel::OnClick_BackBt() {
     }
     // No screen to go back to: the player is returned to the play field below.
     _uIManager->RemoveActiveMenu(this);
-    if (_isEnable_CloseAnim && _uIManager->IsEnable_SwitchAnim()) {
-        Anim_ClosePanel();
-    } else {
-        ClosePanel();
-    }
+    _uIManager->LeavePanel(this);
 }
 
 }  // namespace MyManager::UI::Menu

@@ -14,6 +14,7 @@
 #include "persistence/SaveFileCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/QualitySettings.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/Menu/UISettingPanel.h"

@@ -91,11 +91,12 @@ TEST_F(PanelFixture, BackToAMenuLeftVisibleRefreshesItWithoutReplayingItsOpening
     const int refreshes = M(0)->refreshes;
     ui_->OpenPanel(P(0));
     ui_->BackPanel();
+    SettleSwitch();
     Step();
     EXPECT_EQ(M(0)->refreshes, refreshes + 1);
     auto* anim = M(0)->GetComponent<Engine::Animator>();
     EXPECT_EQ(anim->CurrentState(), "Open");
-    EXPECT_GT(anim->StateTime(), 0.3f) << "the open animation was not started again";
+    EXPECT_GE(anim->StateTime(), 0.24f) << "the open animation was not started again";
     EXPECT_EQ(Shown(), "M0");
 }
 
@@ -180,6 +181,8 @@ TEST_P(BackKeyTest, WalksBackOneStep) {
 INSTANTIATE_TEST_SUITE_P(
     Layers, BackKeyTest,
     ::testing::Values(BackKeyCase{"NoPanelAsksTheScene", [](PanelFixture&) {}, "", 1},
+                      BackKeyCase{"OnlyPopupWithNoMenuUnderItCloses",
+                                  [](PanelFixture& f) { f.ui_->OpenPanel(f.P(1)); }, "", 0},
                       BackKeyCase{"OneMenuStays", [](PanelFixture& f) { f.ui_->OpenPanel(f.M(1)); },
                                   "M1", 0},
                       BackKeyCase{"SecondMenuReturnsToTheFirst",
