@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 
-#include "core/Abstract/CentralInstance.h"
 #include "core/CrashLog.h"
 #include "core/GameLoader.h"
 #include "core/ManagerSteps.h"
@@ -84,7 +83,7 @@ void GameManager::SetIsEnable_Focus(bool value) {
 }
 
 void GameManager::Awake() {
-    if (Abstract::RegisterCentralInstance(this, instance_)) {
+    if (RegisterInstance()) {
         LateAwake();
     }
 }
@@ -145,6 +144,9 @@ Engine::Task<void> GameManager::LoadResources() {
 }
 
 void GameManager::UnloadResources() {
+    if (const auto& unload = StartOrder().unloadResources) {
+        unload();
+    }
     Engine::Resources::UnloadUnusedAssets();
 }
 
@@ -261,9 +263,7 @@ void GameManager::OnDestroy() {
     _isQuitting = true;
     OnApplicationFocus_True.Clear();
     OnApplicationFocus_False.Clear();
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    ReleaseInstance();
 }
 
 }  // namespace MyManager

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/Abstract/ManagerBase.h"
 #include "core/ManagerStartOrder.h"
 #include "core/Utilities/SafeValue/SafeBool.h"
@@ -16,11 +17,9 @@ class GameLoader;
 
 // The game's conductor: registers itself first, keeps the debug/test/record switches, starts
 // every manager in the fixed start order, and is where focus, saving and quitting reach the game.
-class GameManager : public Engine::Component {
+class GameManager : public Engine::Component, public Abstract::CentralInstance<GameManager> {
   public:
     using SafeBool = Utilities::SafeValue::SafeBool;
-
-    static GameManager* Instance() { return instance_; }
 
     // Raised when the application regains focus and the focus pass-on is armed.
     static inline Engine::Event<> OnApplicationFocus_True;
@@ -99,8 +98,6 @@ class GameManager : public Engine::Component {
     Engine::Routine IEStart();
     static Engine::Routine IEOpenURL(std::string url);
     void SaveGameData();
-
-    static inline GameManager* instance_ = nullptr;
     static inline std::string ggGameLink_;
     static inline bool _isQuitting = false;
 

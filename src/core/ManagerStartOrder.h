@@ -26,6 +26,8 @@ struct ManagerStartOrder {
     // record (InventoryResourcesManager.LoadAsset_InventoryAsset). Empty while the inventory
     // resources manager is not built; the load then completes at once.
     std::function<Engine::Task<void>(std::shared_ptr<Threading::TaskProgress>)> loadResources;
+    // GameManager::UnloadResources: releases the cached item and reward descriptions.
+    std::function<void()> unloadResources;
     // GameManager::LoadManager, after collection is switched off.
     std::vector<ManagerStep> loadManager;
     // GameCoreManager::LateStart: the economy managers.

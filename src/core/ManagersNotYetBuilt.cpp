@@ -13,10 +13,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
     "IAPManager",
     "AdsManager",
-    "InventoryResourcesManager",
-    // Started by GameCoreManager.
-    "ProfileManager",
-    "InventoryManager",
     // Started, waited for or called by the gameplay manager.
     "SkinManager",
     "SpinRewardManager",

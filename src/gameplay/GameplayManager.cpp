@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Abstract/CentralInstance.h"
 #include "core/GameManager.h"
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
@@ -67,7 +66,7 @@ std::string GameplayManager::BackgroundTrackOf(int abTestBgm) {
 }
 
 void GameplayManager::Awake() {
-    if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
+    if (RegisterInstance()) {
         _isInitializing = false;
         _isInitialized = false;
         GameTimeManager::SetLevelPlayingQuery(
@@ -77,9 +76,7 @@ void GameplayManager::Awake() {
 
 void GameplayManager::OnDestroy() {
     LiveRecord<Gameplay::GameplayData>::Release(this);
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    ReleaseInstance();
 }
 
 void GameplayManager::Start() {

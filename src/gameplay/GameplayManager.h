@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/Threading/TaskProgress.h"
 #include "gameplay/GameplayType.h"
 #include "persistence/GameCore/Gameplay/GameplayData.h"
@@ -27,11 +28,10 @@ class GameplayControllerAbstract;
 //
 // Level flags by state: idle, loaded: all false; loading: IsLoading; playing: IsPlaying;
 // paused: IsPlaying and IsPausing; ending: IsEnding; ended: IsEnded; clearing: IsUnloading.
-class GameplayManager : public Engine::Component {
+class GameplayManager : public Engine::Component,
+                        public MyManager::Abstract::CentralInstance<GameplayManager> {
   public:
     using Controller = Abstract::GameplayControllerAbstract;
-
-    static GameplayManager* Instance() { return instance_; }
     // The live progress record (null before the start).
     static std::shared_ptr<Gameplay::GameplayData> GameplayData();
 
@@ -130,8 +130,6 @@ class GameplayManager : public Engine::Component {
     void ShowInterstitialThenWinPanel();
     void SetupLosePanel();
     void ShowInterstitialThenLosePanel();
-
-    static inline GameplayManager* instance_ = nullptr;
 
     bool _isInitializing = false;
     bool _isInitialized = false;

@@ -1,12 +1,20 @@
 #include "scenes/GameStartOrder.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "core/GameCore/GameCoreManager.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Inventory/InventoryManager.h"
+#include "economy/Inventory/InventoryResourcesManager.h"
+#include "economy/Profile/ProfileManager.h"
+#include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
+#include "platform/engine/Debug.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
@@ -39,9 +47,27 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     using GameSetting::GameSettingDataManager;
 
     ManagerStartOrder order;
-    // The item descriptions, preloaded with a progress record before the managers start:
-    // InventoryResourcesManager::LoadAsset_InventoryAsset(taskProgress) goes here once it lands.
-    order.loadResources = {};
+    // The item descriptions, preloaded with a progress record before the managers start. Without
+    // the resources manager the load fails and the managers do not start.
+    order.loadResources = [](std::shared_ptr<Threading::TaskProgress> progress) {
+        auto* resources = GameCore::Inventory::InventoryResourcesManager::Instance();
+        if (resources == nullptr) {
+            Engine::Debug::LogError("LoadResources: (InventoryResourcesManager.Instance == null)");
+            Engine::TaskCompletionSource<void> failed;
+            failed.SetException(std::make_exception_ptr(
+                std::runtime_error("the item descriptions could not be loaded")));
+            return failed.task();
+        }
+        return resources->LoadAsset_InventoryAsset(std::move(progress));
+    };
+    order.unloadResources = [] {
+        if (auto* inventory = GameCore::Inventory::InventoryResourcesManager::Instance()) {
+            inventory->UnloadAssetInventoryItemInfos();
+        }
+        if (auto* rewards = GameCore::Reward::RewardResourcesManager::Instance()) {
+            rewards->UnloadAssetRewardItemInfos();
+        }
+    };
 
     order.loadManager = {
         Start<GameSettingDataManager>("GameSettingDataManager"),  // 1 "SettingData.bin"
@@ -61,10 +87,10 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     };
 
     order.gameCore = {
-        NotBuilt("InventoryResourcesManager"),
-        NotBuilt("ProfileManager"),
+        Start<GameCore::Inventory::InventoryResourcesManager>("InventoryResourcesManager"),
+        Start<GameCore::Profile::ProfileManager>("ProfileManager"),
         Start<GameCore::Finance::FinanceManager>("FinanceManager"),
-        NotBuilt("InventoryManager"),
+        Start<GameCore::Inventory::InventoryManager>("InventoryManager"),
     };
 
     order.gameplayEconomy = {

@@ -1,16 +1,20 @@
 #include "scenes/ParkingLevelScene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "economy/Finance/FinanceManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
+#include "modes/parking/MadeLevelRequest.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
@@ -71,14 +75,114 @@ Engine::UI::RectTransform* Rect(Engine::Component* widget) {
 // holds it only through a reference that reads null once it is gone.
 using ControllerRef = Engine::Ref<GameplayController_Lotrix>;
 
-// Clears the won level and opens the one after it, as the win panel's next button will.
+// While a level is being made, a line says how far it has got.
+class MadeLevelProgressLine : public Engine::Component {
+  public:
+    Gameplays::Lotrix::MadeLevelRequest* maker = nullptr;
+    Engine::UI::Text* line = nullptr;
+    std::string what;
+
+    std::string TypeName() const override { return "MadeLevelProgressLine"; }
+
+  protected:
+    void Update() override {
+        if (maker != nullptr && line != nullptr && maker->Busy()) {
+            line->SetText(what + "\u2026 " +
+                          std::to_string(static_cast<int>(maker->Progress() * 100.0f)) + " %");
+        }
+    }
+};
+
+// The play screen's title line: the level and its difficulty score.
+std::string TitleOf(const GameplayController_Lotrix& controller) {
+    std::string title;
+    if (!controller.IsMadeLevel()) {
+        title = "Level " + std::to_string(controller.LevelIndex() + 1);
+    } else if (!controller.MadeLevelDay().empty()) {
+        title = "Daily " + controller.MadeLevelDay();
+    } else {
+        title = "Fresh level";
+    }
+    const auto* map = controller.LevelMap();
+    if (map != nullptr && map->Difficulty() > 0) {
+        title += " \u00b7 Difficulty " + std::to_string(map->Difficulty());
+    }
+    return title;
+}
+
+// A shipped level of the given difficulty to make a level near, looked for from a place the
+// seed picks; nothing when none has it.
+std::optional<Gameplays::Lotrix::Map> ShippedLevelOf(int32_t difficulty, uint64_t seed,
+                                                     int totalLevels) {
+    for (int k = 0; k < totalLevels; ++k) {
+        const int index = static_cast<int>((seed + static_cast<uint64_t>(k)) %
+                                           static_cast<uint64_t>(totalLevels));
+        const auto path = Engine::Resources::Resolve(
+            "Gameplay/Lotrix/Levels/Level (" + std::to_string(index + 1) + ")", {".json"});
+        std::string error;
+        const auto level =
+            path ? Gameplays::Lotrix::LevelFile::ReadLevel(*path, error) : std::nullopt;
+        if (level && level->difficulty == difficulty && index >= 2) {
+            return level->map;
+        }
+    }
+    return std::nullopt;
+}
+
+// Opens a level made on demand in place of the one in play (or none).
+bool OpenMadeLevel(GameplayController_Lotrix* controller,
+                   const Gameplays::Lotrix::LevelFile::Level& level, const std::string& day) {
+    using MyManager::GameCore::Gameplay::GameplayManager;
+    GameplayManager* manager = GameplayManager::Instance();
+    if (manager == nullptr) {
+        return false;
+    }
+    if (manager->IsPlaying() || manager->IsEnding() || manager->IsEnded()) {
+        manager->ClearLevel(false);
+    }
+    controller->CreateMadeLevel(level, day);
+    manager->StartLevel(true);
+    return controller->LevelMap() != nullptr;
+}
+
+// Clears the won level and opens the one after it, as the win panel's next button will. After
+// the last level (and after a fresh level) a fresh one of the same difficulty is made near the
+// one just won, on a worker thread, with its progress on the win line.
 void OpenNextLevel(GameplayController_Lotrix* controller, Engine::UI::Text* title,
-                   Engine::UI::Text* win, Engine::UI::Button* next) {
+                   Engine::UI::Text* win, Engine::UI::Button* next,
+                   Gameplays::Lotrix::MadeLevelRequest* maker) {
     using MyManager::GameCore::Gameplay::GameplayManager;
     using MyManager::GameCore::Gameplay::GameplayType;
     GameplayManager* manager = GameplayManager::Instance();
     const int nextIndex = controller->LevelIndex() + 1;
-    if (manager == nullptr || nextIndex >= controller->TotalLevel()) {
+    if (manager == nullptr) {
+        return;
+    }
+    if (nextIndex >= controller->TotalLevel() || controller->IsMadeLevel()) {
+        const auto* map = controller->LevelMap();
+        if (map == nullptr || maker->Busy()) {
+            return;
+        }
+        std::optional<Gameplays::Lotrix::Map> near;
+        if (map->PreMapSolution() && !map->PreMapSolution()->Moves.empty()) {
+            near = map->PreMapSolution()->Moves.front();
+        }
+        const int32_t difficulty = std::max(1, map->Difficulty());
+        const auto seed = static_cast<uint64_t>(Engine::Time::realtimeSinceStartup() * 1000.0);
+        next->gameObject()->SetActive(false);
+        win->SetText("Making a fresh level\u2026");
+        const Engine::Ref<GameplayController_Lotrix> owner = controller;
+        maker->Begin(
+            seed, difficulty, [near] { return near; },
+            [owner, title, win](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+                if (!owner || !made || !OpenMadeLevel(owner.Get(), *made, "")) {
+                    win->SetText("No fresh level could be made");
+                    return;
+                }
+                title->SetText(TitleOf(*owner.Get()));
+                win->SetText("");
+                owner->playScreenRefreshed.Raise();
+            });
         return;
     }
     manager->ClearLevel(false);
@@ -89,7 +193,7 @@ void OpenNextLevel(GameplayController_Lotrix* controller, Engine::UI::Text* titl
         return;
     }
     manager->StartLevel(true);
-    title->SetText("Level " + std::to_string(nextIndex + 1));
+    title->SetText(TitleOf(*controller));
     win->SetText("");
     next->gameObject()->SetActive(false);
     controller->playScreenRefreshed.Raise();
@@ -113,9 +217,9 @@ void BuildControls(GameplayController_Lotrix* playing) {
     Text* moves = WidgetFactory::CreateText(root, "MoveText", "Move: 0", {700, 90}, 56);
     moves->SetColor(Engine::Color::white());
     Rect(moves)->Place({0.5f, 1.0f}, {0, -170}, {700, 90});
-    Text* title = WidgetFactory::CreateText(root, "LevelText", "", {700, 90}, 64);
+    Text* title = WidgetFactory::CreateText(root, "LevelText", "", {1040, 90}, 64);
     title->SetColor(Engine::Color::white());
-    Rect(title)->Place({0.5f, 1.0f}, {0, -80}, {700, 90});
+    Rect(title)->Place({0.5f, 1.0f}, {0, -80}, {1040, 90});
     Text* win = WidgetFactory::CreateText(root, "WinText", "", {1040, 120}, 58);
     win->SetColor({1.0f, 0.9f, 0.35f, 1.0f});
     Rect(win)->Place({0.5f, 0.0f}, {0, 480}, {1040, 120});
@@ -150,14 +254,18 @@ void BuildControls(GameplayController_Lotrix* playing) {
     Button* next = WidgetFactory::CreateButton(root, "NextBt", "Next", {480, 150}, "button_green");
     Rect(next)->Place({0.5f, 0.0f}, {0, 335}, {480, 140});
     next->gameObject()->SetActive(false);
-    next->Listen(next->onClick, [controller, title, win, next] {
+    auto* maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
+    next->Listen(next->onClick, [controller, title, win, next, maker] {
         if (controller) {
-            OpenNextLevel(controller.Get(), title, win, next);
+            OpenNextLevel(controller.Get(), title, win, next, maker);
         }
     });
+    auto* line = canvas->gameObject()->AddComponent<MadeLevelProgressLine>();
+    line->maker = maker;
+    line->line = win;
+    line->what = "Making a fresh level";
 
-    const int32_t number = playing->LevelIndex() + 1;
-    title->SetText("Level " + std::to_string(number));
+    title->SetText(TitleOf(*playing));
     canvas->Listen(playing->playScreenRefreshed, [controller, moves] {
         if (auto* map = controller ? controller->LevelMap() : nullptr) {
             moves->SetText("Move: " + std::to_string(map->MovementCount()) +
@@ -177,7 +285,7 @@ void BuildControls(GameplayController_Lotrix* playing) {
         }
         const int coins = finance ? static_cast<int>(finance->CoinPerGame()) : 0;
         win->SetText("Level complete!  " + stars + "  +" + std::to_string(coins) + " coins");
-        next->gameObject()->SetActive(controller->LevelIndex() + 1 < controller->TotalLevel());
+        next->gameObject()->SetActive(true);
     });
     canvas->Listen(playing->messageShown, [win](const std::string& text) { win->SetText(text); });
 }
@@ -221,6 +329,10 @@ class ParkingLevelOpener : public Engine::Component {
         controller->_levelMapClone_Parent = levels;
         manager->SetGameplayType(GameplayType::Lotrix);
         manager->UpdateController();
+        if (!dailyDay.empty()) {
+            OpenDaily(controller);
+            return;
+        }
         const int levelIndex = levelNumber > 0 ? levelNumber - 1 : NextLevelIndex(*controller);
         if (!manager->CreateLevel(GameplayType::Lotrix, levelIndex) ||
             controller->LevelMap() == nullptr) {
@@ -228,20 +340,56 @@ class ParkingLevelOpener : public Engine::Component {
                                     " could not be opened");
             return;
         }
-        camera->orthographicSize = FitOrthographicSize(*controller->LevelMap());
-        backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
-                          camera->orthographicSize * 2.0f};
+        FitCamera(*controller->LevelMap());
         manager->StartLevel(true);
         BuildControls(controller);
     }
 
   private:
+    void FitCamera(const Gameplays::Lotrix::LevelMap& map) {
+        camera->orthographicSize = FitOrthographicSize(map);
+        backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
+                          camera->orthographicSize * 2.0f};
+    }
+
+    // The day's puzzle is made from the date (the same board for everyone that day) and proven
+    // before it is shown. It is made here, while the loading screen gives way, rather than on a
+    // worker thread: it takes well under a second, and the first frame of the scene then shows
+    // the day's board whatever the machine's speed.
+    void OpenDaily(GameplayController_Lotrix* controller) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        if (std::sscanf(dailyDay.c_str(), "%d-%d-%d", &year, &month, &day) != 3) {
+            Engine::Debug::LogError("Daily puzzle: no date in '" + dailyDay + "'");
+            return;
+        }
+        const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, day);
+        const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, day);
+        const std::optional<Gameplays::Lotrix::Map> near =
+            ShippedLevelOf(difficulty, seed, controller->TotalLevel());
+        const std::optional<Gameplays::Lotrix::MadeLevel> made =
+            Gameplays::Lotrix::MakeLevel(seed, difficulty, {}, nullptr, near ? &*near : nullptr);
+        if (!made ||
+            !OpenMadeLevel(controller,
+                           Gameplays::Lotrix::LevelOfMade(*made, "Daily puzzle " + dailyDay),
+                           dailyDay)) {
+            Engine::Debug::LogError("Daily puzzle of " + dailyDay + " could not be made");
+            return;
+        }
+        FitCamera(*controller->LevelMap());
+        BuildControls(controller);
+    }
+
     bool opened_ = false;
+
+  public:
+    std::string dailyDay;
 };
 
 }  // namespace
 
-void BuildParkingLevelScene(int levelNumber) {
+void BuildParkingLevelScene(int levelNumber, const std::string& dailyDay) {
     Engine::UI::WidgetFactory::EnsureEventSystem();
 
     Engine::GameObject* background = Engine::GameObject::Create("Background");
@@ -268,6 +416,7 @@ void BuildParkingLevelScene(int levelNumber) {
     auto* opener = listener->AddComponent<ParkingLevelOpener>();
     opener->levels = levels->transform();
     opener->levelNumber = levelNumber;
+    opener->dailyDay = dailyDay;
     opener->camera = camera;
     opener->backdrop = backdrop;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Transform;
@@ -22,7 +23,9 @@ inline constexpr int kParkingLevelSceneIndex = 2;
 // level), its camera, the pointer
 // relay, the undo and hint controls (also on the keys Z and H), the move counter and the win
 // line. The level itself is created through the gameplay manager once the game has started.
-void BuildParkingLevelScene(int levelNumber);
+// With `dailyDay` (YYYY-MM-DD) it opens that day's daily puzzle instead, made on a worker thread
+// while a line shows how far it has got.
+void BuildParkingLevelScene(int levelNumber, const std::string& dailyDay = "");
 
 // The parking mode's controller with its scene values (car bodies, the game's `sounds`), under
 // `parent` (the gameplay manager's object).

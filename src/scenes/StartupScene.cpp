@@ -5,8 +5,15 @@
 #include "core/GameManager.h"
 #include "core/Threading/ThreadingManager.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Inventory/InventoryManager.h"
+#include "economy/Inventory/InventoryResourcesManager.h"
+#include "economy/OfflineReward/OfflineRewardManager.h"
+#include "economy/Profile/ProfileManager.h"
+#include "economy/Reward/RewardManager.h"
+#include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
+#include "modes/watersort/GamePlayController_WaterSort.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/Audio/AudioSettingManager.h"
@@ -26,6 +33,7 @@
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
@@ -94,10 +102,16 @@ void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
     Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
-    if (settings.parkingLevel > 0 || settings.continueParking) {
+    if (settings.waterMode) {
+        const int level = settings.waterLevel;
+        Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
+                                       [level] { BuildWaterLevelScene(level); });
+    }
+    if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
         const int level = settings.parkingLevel;
+        const std::string day = settings.dailyDay;
         Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
-                                       [level] { BuildParkingLevelScene(level); });
+                                       [level, day] { BuildParkingLevelScene(level, day); });
     }
 }
 
@@ -118,6 +132,22 @@ void AddSaveDataManagers(Engine::GameObject* root) {
     settings->AddComponent<GameSetting::GameSettingManager>();
     settings->AddComponent<GameSetting::Graphic::GraphicSettingManager>();
     settings->AddComponent<GameSetting::Audio::AudioSettingManager>();
+}
+
+void AddEconomyManagers(Engine::GameObject* core) {
+    using namespace MyManager::GameCore;
+    auto* resources = Engine::GameObject::Create("InventoryResourcesManager", core->transform())
+                          ->AddComponent<Inventory::InventoryResourcesManager>();
+    resources->_inventoryAsset = Inventory::InventoryAsset{{"Inventory/Coin"}};
+    Engine::GameObject::Create("ProfileManager", core->transform())
+        ->AddComponent<Profile::ProfileManager>();
+    Engine::GameObject::Create("InventoryManager", core->transform())
+        ->AddComponent<Inventory::InventoryManager>();
+    Engine::GameObject* rewards = Engine::GameObject::Create("RewardManager", core->transform());
+    rewards->AddComponent<Reward::RewardManager>();
+    rewards->AddComponent<Reward::RewardResourcesManager>();
+    Engine::GameObject::Create("OfflineRewardManager", core->transform())
+        ->AddComponent<OfflineReward::OfflineRewardManager>();
 }
 
 void AddServiceManagers(Engine::GameObject* root) {
@@ -174,6 +204,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     core->AddComponent<GameCore::GameCoreManager>();
     Engine::GameObject::Create("FinanceManager", core->transform())
         ->AddComponent<GameCore::Finance::FinanceManager>();
+    AddEconomyManagers(core);
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
@@ -188,6 +219,8 @@ void BuildStartupScene(const StartupSettings& settings) {
     gameplay->_bgm_audioAsset = GameElement::Audio::AudioAsset::GameSounds(audio->_sampleRate);
     gameplay->_gameplayControllerAbstracts.push_back(
         AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
+    gameplay->_gameplayControllerAbstracts.push_back(
+        AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
     // The panels and popups; the gameplay start starts them after the audio.
     AddInterface(root, gameplay->_bgm_audioAsset);
 
@@ -197,9 +230,11 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
     // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex = settings.parkingLevel > 0 || settings.continueParking
-                              ? kParkingLevelSceneIndex
-                              : kMainSceneIndex;
+    loader->_sceneIndex =
+        settings.waterMode ? kWaterLevelSceneIndex
+        : settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
+            ? kParkingLevelSceneIndex
+            : kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 class GameObject;
 }
@@ -16,6 +18,11 @@ struct StartupSettings {
     // Until the menus exist, the game goes on with the player's next parking level after the
     // loading screen (the level after the last one won).
     bool continueParking = false;
+    // "--daily": open the daily parking puzzle of this day (YYYY-MM-DD) instead.
+    std::string dailyDay;
+    // "--mode water [--level N]": open straight into water-sort level N (0: the player's next).
+    bool waterMode = false;
+    int waterLevel = 0;
 };
 
 // Build indices of the game's scenes.
@@ -32,6 +39,8 @@ void BuildStartupScene(const StartupSettings& settings);
 // The data managers and the settings managers, each on its own object under `root` (the game
 // manager's object, so that they survive the scene switch).
 void AddSaveDataManagers(Engine::GameObject* root);
+// The inventory, profile, reward and offline-reward managers under the core manager's object.
+void AddEconomyManagers(Engine::GameObject* core);
 // The service managers (remote configuration, analytics, cloud, sign-in, connectivity, clock,
 // reminders...), each on its own object under `root`.
 void AddServiceManagers(Engine::GameObject* root);

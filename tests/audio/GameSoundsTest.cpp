@@ -56,7 +56,8 @@ TEST(GameSoundsTest, EveryEffectIsShortAudibleAndInItsGroup) {
         EXPECT_LT(e.clip->Length(), 3.0) << key;
         EXPECT_GT(Peak(*e.clip), 0.3) << key;
         EXPECT_LE(Peak(*e.clip), 1.0) << key;
-        const bool game = key.rfind("Car", 0) == 0;
+        // The modes' own sounds play in the effects group; the interface's in its own.
+        const bool game = key.rfind("Car", 0) == 0 || key.rfind("Tube", 0) == 0 || key == "Pour";
         EXPECT_EQ(e.group, game ? AudioGroupId::FX : AudioGroupId::UI) << key;
         // Ends quietly: no click at the end of the clip.
         const auto& s = e.clip->Samples();

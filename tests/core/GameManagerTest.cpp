@@ -85,6 +85,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddEconomyManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
     EXPECT_FALSE(GameManager::IsEnable_Focus());
@@ -96,18 +97,22 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
         << "nothing after the missing manager's step runs";
 }
 
-TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOneFrameLater) {
+TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOnceTheItemDescriptionsAreIn) {
     auto* root = Engine::GameObject::Create("GameManager");
     auto* game = root->AddComponent<GameManager>();
     game->_usedGameLoader = false;
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
-    Engine::GameObject::Create("Core", root->transform())
-        ->AddComponent<MyManager::GameCore::GameCoreManager>();
+    auto* core = Engine::GameObject::Create("Core", root->transform());
+    core->AddComponent<MyManager::GameCore::GameCoreManager>();
+    Scenes::AddEconomyManagers(core);
     Step();  // Start: the routine waits one frame
     EXPECT_FALSE(GameManager::IsInitialized());
-    Step();
+    // The descriptions load on the main thread, a frame at a time.
+    for (int frame = 0; frame < 5 && !GameManager::IsInitialized(); ++frame) {
+        Step();
+    }
     EXPECT_TRUE(GameManager::IsInitialized());
 }
 

@@ -63,11 +63,11 @@ TEST_F(SaveGameDataTest, LosingFocusSavesEveryRecordAfterItsListenersStamped) {
     Start();
     GameSettingData::SetGame_PlayLevel(9);
     auto stamp = GameManager::OnApplicationFocus_False.Subscribe(
-        [] { GameCoreData::SetProfileData(std::make_shared<Engine::Json::Value>("closed")); });
+        [] { GameCoreData::SetSpinRewardData(std::make_shared<Engine::Json::Value>("closed")); });
     runtime_->SetFocus(false);
     EXPECT_EQ(saves_, 1);
     EXPECT_EQ(SavedSettings()["_game_PlayLevel"], 9);
-    EXPECT_EQ(SavedCore()["_profileData"], "closed");
+    EXPECT_EQ(SavedCore()["_spinRewardData"], "closed");
     EXPECT_FALSE(SavedSettings()["_audioSettingData"].is_null())
         << "the settings managers' records are in the file";
 }

@@ -70,9 +70,13 @@ class Finance : public CoreTest::GameFixture {
         Scenes::AddServiceManagers(root);
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
+        Scenes::AddEconomyManagers(core);
         finance_ = Engine::GameObject::Create("FinanceManager", core->transform())
                        ->AddComponent<FinanceManager>();
-        Step(3);
+        // The item descriptions load first, a frame at a time.
+        for (int frame = 0; frame < 10 && !finance_->IsInitialized(); ++frame) {
+            Step();
+        }
         ASSERT_TRUE(finance_->IsInitialized());
     }
 

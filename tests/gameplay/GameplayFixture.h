@@ -184,6 +184,7 @@ class GameplayFixture : public CoreTest::GameFixture {
         audio->_openAudioDevice = false;
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
+        Scenes::AddEconomyManagers(core);
         Engine::GameObject::Create("FinanceManager", core->transform())
             ->AddComponent<FinanceManager>();
         Engine::GameObject::Create("GameTimeManager", root->transform())

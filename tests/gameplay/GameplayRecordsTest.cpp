@@ -40,7 +40,7 @@ TEST(GameplayRecordFormat, KeysAreWrittenInTheSaveFilesOrder) {
     EXPECT_THAT(KeysOf(Engine::Json::ToJson(GameplayData{})),
                 ElementsAre("_version", "_totalPlayTime_Count", "_totalRestartTime_Count",
                             "_totalPlayTime_Ticks", "_gameplayModeDatas", "_isTutExtraSpear",
-                            "_isTutSkinShop"));
+                            "_isTutSkinShop", "_dailyPuzzles"));
 }
 
 class GameplayRecords : public GameplayFixture {};

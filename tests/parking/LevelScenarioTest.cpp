@@ -172,7 +172,8 @@ TEST_F(LevelScenario, AfterAWinTheNextButtonOpensTheFollowingLevel) {
     EXPECT_FALSE(next->activeSelf());
     EXPECT_EQ(
         Engine::GameObject::Find("PlayCanvas/LevelText")->GetComponent<Engine::UI::Text>()->text(),
-        "Level 2");
+        "Level 2 \u00b7 Difficulty " + std::to_string(map->Difficulty()));
+    EXPECT_GT(map->Difficulty(), 0) << "the title line shows the level's difficulty";
 }
 
 }  // namespace

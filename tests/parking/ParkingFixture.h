@@ -79,6 +79,7 @@ class ParkingFixture : public ::testing::Test {
             ->_openAudioDevice = false;
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
+        Scenes::AddEconomyManagers(core);
         Engine::GameObject::Create("FinanceManager", core->transform())
             ->AddComponent<MyManager::GameCore::Finance::FinanceManager>();
         Engine::GameObject::Create("GameTimeManager", root->transform())

@@ -159,7 +159,9 @@ TEST_F(SceneReload, ReloadsDuringPlayNeverReachTheOldSceneAndTheNextLevelIsWon) 
     {
         SCOPED_TRACE("the next level, to the win");
         EXPECT_EQ(controller->LevelIndex(), before + 1);
-        EXPECT_EQ(TextOf("LevelText"), "Level " + std::to_string(before + 2));
+        EXPECT_EQ(TextOf("LevelText"),
+                  "Level " + std::to_string(before + 2) + " \u00b7 Difficulty " +
+                      std::to_string(controller->LevelMap()->Difficulty()));
         // The pointer relay of the new scene is the registered one: the drags below go through it.
         ASSERT_NE(MyManager::MyListener::Mouse::MyMouseListener::Instance(), nullptr);
         PlayStoredSolution();

@@ -6,7 +6,7 @@ add_test(NAME parking_level1_cli_fresh_data
 add_test(NAME parking_level1_cli_folder
          COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/parking")
 add_test(NAME parking_level1_cli
-         COMMAND lotrix --headless --frames 420 --level 1 --data-dir "${parking_cli_data}"
+         COMMAND lotrix --headless --offline --frames 420 --level 1 --data-dir "${parking_cli_data}"
                  --input "${CMAKE_CURRENT_LIST_DIR}/level1_win.input"
                  --dump-scene "${CMAKE_BINARY_DIR}/parking/cli_level1_scene.json")
 set_tests_properties(parking_level1_cli_fresh_data parking_level1_cli_folder

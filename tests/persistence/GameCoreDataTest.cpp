@@ -16,13 +16,13 @@ TEST(GameCoreDataTest, NewRecordWritesAllSevenSlotsInOrderAsAbsent) {
 
 TEST(GameCoreDataTest, SubRecordsOfOwnersNotYetHereSurviveAReadAndWrite) {
     const std::string saved =
-        R"({"_gameplayData":null,"_profileData":{"_version":3,"_name":"Ann"},)"
+        R"({"_gameplayData":null,"_profileData":null,)"
         R"("_financeData":null,"_inventoryData":null,"_skinData":{"_ids":[1,2]},)"
-        R"("_spinRewardData":null,"_offlineRewardData":null})";
+        R"("_spinRewardData":{"_spins":[3]},"_offlineRewardData":null})";
     GameCoreData record;
     ASSERT_FALSE(Engine::Json::FromText(saved, record));
     EXPECT_EQ(record._gameplayData, nullptr);
-    ASSERT_NE(record._profileData, nullptr);
+    ASSERT_NE(record._skinData, nullptr);
     EXPECT_EQ(Engine::Json::ToText(record), saved);
 }
 

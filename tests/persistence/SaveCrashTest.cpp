@@ -52,14 +52,14 @@ Json RecordFor(std::int32_t n) {
     Engine::GameObject::Create("Core", root->transform())->AddComponent<GameCoreDataManager>();
     settings->LateStart();
     GameCoreDataManager::Instance()->LateStart();
-    const auto loaded = GameCoreData::OfflineRewardData();
+    const auto loaded = GameCoreData::SpinRewardData();
     std::int32_t n = loaded && loaded->contains("n") ? (*loaded)["n"].get<std::int32_t>() : 0;
     for (;;) {
         if (::write(reportFd, &n, sizeof n) != sizeof n) {
             ::_exit(3);
         }
         ++n;
-        GameCoreData::SetOfflineRewardData(std::make_shared<Engine::Json::Value>(RecordFor(n)));
+        GameCoreData::SetSpinRewardData(std::make_shared<Engine::Json::Value>(RecordFor(n)));
         GameSettingData::SetAds_InterShowCount(n);
         GameCoreDataManager::SaveData_Handle();
         settings->SaveData();
@@ -88,7 +88,7 @@ std::int32_t CounterIn(const fs::path& file, bool compressed, const char* what) 
     }
     const Json json = Json::parse(*text);
     if (compressed) {
-        const Json& record = json["_offlineRewardData"];
+        const Json& record = json["_spinRewardData"];
         if (record.is_null()) {
             return 0;  // the fresh record of the first start
         }

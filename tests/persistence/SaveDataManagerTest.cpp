@@ -161,7 +161,7 @@ TEST_F(DataManagerTest, ASavedRecordLoadsAsSavedAndTheFileIsLeftAlone) {
     const std::string before = Slurp(Core());
     StartCore();
     ASSERT_NE(GameCoreData::ProfileData(), nullptr);
-    EXPECT_EQ((*GameCoreData::ProfileData())["_version"], 2);
+    EXPECT_EQ(GameCoreData::ProfileData()->_version, 2);
     EXPECT_EQ(GameCoreData::GameplayData(), nullptr);
     EXPECT_EQ(GameCoreData::SkinData(), nullptr) << "the missing _skinData key reads back absent";
     EXPECT_EQ(Slurp(Core()), before);
@@ -429,16 +429,16 @@ TEST_F(DataManagerTest, AFolderThatCannotBeMadeRefusesTheSave) {
 }
 
 TEST_F(DataManagerTest, CoreAccessorsReachTheLiveRecordAndAreHarmlessWithoutIt) {
-    GameCoreData::SetProfileData(std::make_shared<Engine::Json::Value>(1));
+    GameCoreData::SetSpinRewardData(std::make_shared<Engine::Json::Value>(1));
     EXPECT_EQ(GameCoreData::Instance(), nullptr);
-    EXPECT_EQ(GameCoreData::ProfileData(), nullptr);
+    EXPECT_EQ(GameCoreData::SpinRewardData(), nullptr);
     StartCore();
-    auto profile = std::make_shared<Engine::Json::Value>(Json{{"_version", 7}});
-    GameCoreData::SetProfileData(profile);
-    EXPECT_EQ(GameCoreData::Instance()->_profileData, profile);
-    EXPECT_EQ(GameCoreData::ProfileData(), profile);
+    auto spin = std::make_shared<Engine::Json::Value>(Json{{"_version", 7}});
+    GameCoreData::SetSpinRewardData(spin);
+    EXPECT_EQ(GameCoreData::Instance()->_spinRewardData, spin);
+    EXPECT_EQ(GameCoreData::SpinRewardData(), spin);
     GameCoreDataManager::SaveData_Handle();
-    EXPECT_EQ(Decoded(Core(), true)["_profileData"]["_version"], 7);
+    EXPECT_EQ(Decoded(Core(), true)["_spinRewardData"]["_version"], 7);
 }
 
 }  // namespace

@@ -81,3 +81,40 @@ TEST_F(SpriteCacheTest, MissingBrokenOrUnsafeNamesWarnOnceAndGiveNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteCacheTest, GatheredSpritesAreMadeTogetherAndMatchOnesMadeOneByOne) {
+    SpriteCache cache(folder_);
+    SpriteCache reference(folder_);
+    cache.BeginGathering();
+    EXPECT_TRUE(cache.gathering());
+    // While gathering nothing is made; sizes are known all the same.
+    EXPECT_EQ(cache.Get("block", 2.0), nullptr);
+    EXPECT_EQ(cache.Get("block", 3.0), nullptr);
+    EXPECT_EQ(cache.Get("other", 1.0), nullptr);
+    EXPECT_EQ(cache.Get("block", 2.0), nullptr);
+    EXPECT_EQ(cache.Get("missing", 1.0), nullptr);
+    EXPECT_EQ(cache.NaturalSize("block").width, 40);
+    EXPECT_EQ(cache.Rasterisations(), 0u);
+
+    EXPECT_EQ(cache.RasteriseGathered(), 3u);
+    EXPECT_FALSE(cache.gathering());
+    for (const auto& [name, scale] : {std::pair{"block", 2.0}, {"block", 3.0}, {"other", 1.0}}) {
+        SCOPED_TRACE(name);
+        const auto made = cache.Get(name, scale);
+        const auto alone = reference.Get(name, scale);
+        ASSERT_NE(made, nullptr);
+        ASSERT_EQ(made->Width(), alone->Width());
+        ASSERT_EQ(made->Height(), alone->Height());
+        EXPECT_EQ(made->ColorAt(made->Width() / 2, made->Height() / 2),
+                  alone->ColorAt(alone->Width() / 2, alone->Height() / 2));
+    }
+    EXPECT_EQ(cache.Rasterisations(), 3u);  // the lookups after were hits
+    // Nothing gathered, nothing made; a sprite already there is not made again.
+    cache.BeginGathering();
+    EXPECT_NE(cache.Get("block", 2.0), nullptr);
+    EXPECT_EQ(cache.RasteriseGathered(), 0u);
+}
+
+}  // namespace

@@ -97,7 +97,7 @@ class ServicesFixture : public ::testing::Test {
     }
 
     void UseSettings(const std::function<void(Sdk::ServiceSettings&)>& edit) {
-        Sdk::ServiceSettings settings;
+        Sdk::ServiceSettings settings = Sdk::ServiceSettings::Base();
         edit(settings);
         Sdk::ServiceSettings::Set(settings);
     }

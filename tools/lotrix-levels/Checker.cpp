@@ -2,21 +2,67 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <optional>
 #include <string_view>
 
-#include "Component.h"
 #include "Generator.h"
 #include "LevelFile.h"
+#include "rules/parking/Difficulty.h"
 #include "rules/parking/ParkingSolver.h"
+#include "rules/parking/ReachableBoards.h"
 
 namespace Gameplays::Lotrix::Levels {
 
 namespace {
 
 constexpr int kLevelsPerPack = 30;
+constexpr int kTutorials = 2;
+constexpr int32_t kLastPackMoves = 55;
+
+// Spearman's rank correlation: ties share their mean rank.
+double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b) {
+    const auto ranks = [](const std::vector<double>& values) {
+        std::vector<std::size_t> order(values.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            order[k] = k;
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t x, std::size_t y) { return values[x] < values[y]; });
+        std::vector<double> rank(values.size());
+        for (std::size_t k = 0; k < order.size();) {
+            std::size_t end = k;
+            while (end < order.size() && values[order[end]] == values[order[k]]) {
+                ++end;
+            }
+            for (std::size_t j = k; j < end; ++j) {
+                rank[order[j]] = (static_cast<double>(k + end) - 1.0) / 2.0;
+            }
+            k = end;
+        }
+        return rank;
+    };
+    const std::vector<double> ra = ranks(a);
+    const std::vector<double> rb = ranks(b);
+    const double n = static_cast<double>(a.size());
+    double meanA = 0;
+    double meanB = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        meanA += ra[k] / n;
+        meanB += rb[k] / n;
+    }
+    double cov = 0;
+    double varA = 0;
+    double varB = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        cov += (ra[k] - meanA) * (rb[k] - meanB);
+        varA += (ra[k] - meanA) * (ra[k] - meanA);
+        varB += (rb[k] - meanB) * (rb[k] - meanB);
+    }
+    return varA > 0 && varB > 0 ? cov / std::sqrt(varA * varB) : 0.0;
+}
 
 bool SameBoards(const MapSolution& a, const MapSolution& b) {
     if (a.MoveCount != b.MoveCount || a.Moves.size() != b.Moves.size()) {
@@ -62,7 +108,8 @@ std::optional<std::vector<int32_t>> LevelIndicesIn(const std::filesystem::path& 
 
 }  // namespace
 
-std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
+std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
+                                     std::vector<std::string>* report) {
     std::vector<std::string> faults;
     std::string error;
     const std::optional<std::vector<int32_t>> indices = LevelIndicesIn(folder, error);
@@ -99,7 +146,13 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
                          std::to_string(kLevelsPerPack));
     }
     ParkingSolver solver;
+    ReachableBoards explorer;
     std::map<std::string, std::vector<std::size_t>> families;
+    std::vector<double> scores;
+    std::vector<double> optima;
+    std::vector<double> searched;
+    std::vector<int> scorePacks;
+    std::map<std::size_t, std::vector<int32_t>> packMoves;
     for (std::size_t k = 0; k < levels.size(); ++k) {
         if (!levels[k]) {
             continue;
@@ -143,13 +196,84 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder) {
             level.spaceDistance.y < 0) {
             fault("bad layout values");
         }
+        // The game's own optimum: a drag takes the player's car out even from the edge column.
+        std::size_t visited = 0;
+        const std::optional<int32_t> asPlayed =
+            solver.SolveMoves(level.map, nullptr, ExitRule::Drag);
+        solver.SolveMoves(level.map, &visited);
+        if (asPlayed != level.bestMove) {
+            fault("bestMove " + std::to_string(level.bestMove) + " but a player needs " +
+                  (asPlayed ? std::to_string(*asPlayed) : std::string("no way out")) +
+                  " (a drag takes the player's car out from the edge column)");
+        }
+        const Car& player = (*level.map.cars)[0];
+        if (k >= static_cast<std::size_t>(kTutorials) &&
+            (level.map.CheckCanWin() || player.column + player.length >= level.map.width)) {
+            fault("the player's car can drive out at the start");
+        }
+        DifficultyFactors factors;
+        if (!MeasureDifficulty(level.map, *solved.solution, explorer, 5000000, factors)) {
+            fault("cannot measure its difficulty");
+        } else {
+            const int32_t score = DifficultyScore(factors);
+            if (level.difficulty != score) {
+                fault("difficulty " + std::to_string(level.difficulty) +
+                      " but the board measures " + std::to_string(score));
+            }
+            scores.push_back(score);
+            optima.push_back(solved.solution->MoveCount);
+            searched.push_back(static_cast<double>(visited));
+            scorePacks.push_back(static_cast<int>(k) / kLevelsPerPack);
+        }
+        if (count >= 20 * static_cast<std::size_t>(kLevelsPerPack) && k >= count - kLevelsPerPack &&
+            level.bestMove < kLastPackMoves) {
+            fault("the last pack needs " + std::to_string(kLastPackMoves) +
+                  " moves or more, this level " + std::to_string(level.bestMove));
+        }
+        packMoves[k / kLevelsPerPack].push_back(level.bestMove);
         if (k % kLevelsPerPack != 0 && levels[k - 1] && level.bestMove < levels[k - 1]->bestMove) {
             fault("easier than the level before it in its pack");
         }
         families[FamilyOf(level.map)].push_back(k);
     }
+    // Each pack harder on average than the one before.
+    double before = -1;
+    for (const auto& [pack, moves] : packMoves) {
+        double mean = 0;
+        for (int32_t m : moves) {
+            mean += static_cast<double>(m) / static_cast<double>(moves.size());
+        }
+        if (mean <= before) {
+            faults.push_back("pack " + std::to_string(pack + 1) +
+                             " is not harder on average than the pack before it");
+        }
+        before = mean;
+    }
+    if (report && !scores.empty()) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "difficulty rank correlation over %zu levels: %.3f with optimal moves, "
+                      "%.3f with boards the solver visits",
+                      scores.size(), RankCorrelation(scores, optima),
+                      RankCorrelation(scores, searched));
+        report->push_back(line);
+        report->push_back("difficulty per pack (levels scoring 1 .. 10):");
+        std::map<int, std::vector<int>> spread;
+        for (std::size_t k = 0; k < scores.size(); ++k) {
+            std::vector<int>& row = spread[scorePacks[k]];
+            row.resize(10);
+            ++row[static_cast<std::size_t>(scores[k]) - 1];
+        }
+        for (const auto& [pack, row] : spread) {
+            std::string text = "pack " + std::to_string(pack + 1) + ":";
+            for (int n : row) {
+                text += " " + std::to_string(n);
+            }
+            report->push_back(text);
+        }
+    }
     // Only boards of one car family can reach each other; compare their sets of boards.
-    Component component;
+    ReachableBoards& component = explorer;
     for (const auto& [family, members] : families) {
         if (members.size() < 2) {
             continue;

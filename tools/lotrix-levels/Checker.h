@@ -12,7 +12,14 @@ namespace Gameplays::Lotrix::Levels {
 // order; the levels come in whole packs, no two reach each other, and optimal moves do not
 // fall within a pack. Every level is checked as the file it is: a level number with no file,
 // or a file that cannot be read, is one fault against that file and the rest are still
-// checked. Returns the faults, one line each (empty when all is well).
-std::vector<std::string> CheckLevels(const std::filesystem::path& folder);
+// checked. It also proves every stored best under the game's own rules: the fewest moves a
+// player needs when a drag may take the player's car out even from the edge column equals
+// bestMove, and no level but the two tutorials starts with the player's car free to drive out.
+// The stored difficulty must be the one the board measures; the last of twenty packs needs 55
+// moves or more, and each pack is harder on average than the one before. Returns the faults,
+// one line each (empty when all is well); `report` receives the difficulty's rank correlations
+// and its spread per pack.
+std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
+                                     std::vector<std::string>* report = nullptr);
 
 }  // namespace Gameplays::Lotrix::Levels

@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <random>
+#include <set>
 #include <thread>
-#include <tuple>
 
-#include "Component.h"
+#include "rules/parking/BoardClimber.h"
+#include "rules/parking/Difficulty.h"
 #include "rules/parking/ParkingSolver.h"
+#include "rules/parking/ReachableBoards.h"
 
 namespace Gameplays::Lotrix::Levels {
 
@@ -19,131 +20,28 @@ namespace {
 
 constexpr int32_t kSize = 6;
 constexpr int kLevelsPerPack = 30;
+constexpr int kTutorials = 2;
+// The last pack asks for at least this many moves.
+constexpr int32_t kLastPackMoves = 55;
+constexpr std::size_t kMeasureLimit = 5000000;
 
-struct Candidate {
-    Map start;
-    int32_t moves = 0;
-    int64_t reachable = 0;
-    int32_t playerRow = 0;
-    bool mixed = false;  // trucks and cars both present besides the player's car
-    std::string id;      // family + canonical key: one candidate per set of reachable boards
-};
-
-int FixedOf(const Car& car) {
-    return car.IsHorizontal() ? car.row : car.column;
-}
-
-bool Fits(const std::vector<Car>& cars, const Car& car, std::size_t skip) {
-    if (!car.IsInMap(kSize, kSize)) {
-        return false;
+// Target optimum of position `position` in pack `pack`: a saw-tooth that climbs through each
+// pack and starts every pack a little higher than the one before. The first ten packs keep the
+// curve they were made with; later packs climb on to the last pack's 55 moves and more.
+int32_t TargetMoves(int pack, int position) {
+    double low = 0;
+    double high = 0;
+    if (pack < 10) {
+        const double progress = pack / 9.0;
+        low = 1.0 + 27.0 * progress;
+        high = 14.0 + 28.0 * progress;
+    } else {
+        const double progress = std::min(1.0, (pack - 10) / 9.0);
+        low = 30.0 + 25.0 * progress;
+        high = 44.0 + 18.0 * progress;
     }
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        if (i != skip && cars[i].IsIntersect(car)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-Car RandomCar(std::mt19937_64& random) {
-    const int32_t length = random() % 3 == 0 ? 3 : 2;
-    const bool horizontal = random() % 2 == 0;
-    const int32_t along =
-        static_cast<int32_t>(random() % static_cast<uint64_t>(kSize - length + 1));
-    const int32_t across = static_cast<int32_t>(random() % kSize);
-    return horizontal ? Car(along, across, length, Orientation::Horizontal)
-                      : Car(across, along, length, Orientation::Vertical);
-}
-
-// A random car that fits, or nothing after a few tries.
-bool AddRandomCar(std::vector<Car>& cars, std::mt19937_64& random) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const Car car = RandomCar(random);
-        // A horizontal car right of the player in its row would make the board unsolvable.
-        if (car.IsHorizontal() && car.row == cars[0].row) {
-            continue;
-        }
-        if (Fits(cars, car, cars.size())) {
-            cars.push_back(car);
-            return true;
-        }
-    }
-    return false;
-}
-
-Map Mutate(const Map& map, std::mt19937_64& random) {
-    std::vector<Car> cars = *map.cars;
-    const int kind = static_cast<int>(random() % 3);
-    if (kind == 0 && cars.size() < 15) {
-        AddRandomCar(cars, random);
-    } else if (kind == 1 && cars.size() > 3) {
-        cars.erase(cars.begin() + 1 + static_cast<long>(random() % (cars.size() - 1)));
-    } else if (cars.size() > 1) {
-        const std::size_t i = 1 + random() % (cars.size() - 1);
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            const Car car = RandomCar(random);
-            if (!(car.IsHorizontal() && car.row == cars[0].row) && Fits(cars, car, i)) {
-                cars[i] = car;
-                break;
-            }
-        }
-    }
-    return Normalised(Map(kSize, kSize, MakeCars(std::move(cars))));
-}
-
-Map RandomBoard(std::mt19937_64& random, int32_t playerRow) {
-    std::vector<Car> cars;
-    cars.emplace_back(static_cast<int32_t>(random() % 3), playerRow, 2, Orientation::Horizontal);
-    const int wanted = 3 + static_cast<int>(random() % 10);
-    for (int k = 0; k < wanted; ++k) {
-        AddRandomCar(cars, random);
-    }
-    return Normalised(Map(kSize, kSize, MakeCars(std::move(cars))));
-}
-
-// Explores the board's set of reachable boards; fills the candidate of its farthest board.
-bool Evaluate(Component& component, const Map& map, std::size_t limit, Candidate& out) {
-    if (!component.Explore(map, limit) || component.Farthest() < 0) {
-        return false;
-    }
-    out.start = component.BoardAt(static_cast<std::size_t>(component.Farthest()));
-    out.moves = component.Distance(static_cast<std::size_t>(component.Farthest()));
-    out.reachable = static_cast<int64_t>(component.Size());
-    out.playerRow = (*out.start.cars)[0].row;
-    bool truck = false;
-    bool car = false;
-    for (std::size_t i = 1; i < out.start.CarCount(); ++i) {
-        ((*out.start.cars)[i].length == 3 ? truck : car) = true;
-    }
-    out.mixed = truck && car;
-    out.id = FamilyOf(map) + "#" + std::to_string(component.Canonical());
-    return true;
-}
-
-// Target optimal moves of position i in pack p: a saw-tooth that climbs through each pack
-// and starts every pack a little higher than the one before.
-int32_t TargetMoves(int pack, int position, int packs) {
-    const double progress = packs > 1 ? static_cast<double>(pack) / (packs - 1) : 0.0;
-    const double low = 1.0 + 27.0 * progress;
-    const double high = 14.0 + 28.0 * progress;
     return static_cast<int32_t>(
         std::lround(low + (high - low) * position / static_cast<double>(kLevelsPerPack - 1)));
-}
-
-int CarsMovedTwice(const MapSolution& solution) {
-    std::map<int32_t, int> moves;
-    for (std::size_t k = 1; k < solution.Moves.size(); ++k) {
-        ++moves[solution.Moves[k].highlightIndex];
-    }
-    return static_cast<int>(std::count_if(moves.begin(), moves.end(),
-                                          [](const auto& entry) { return entry.second > 1; }));
-}
-
-// How hard the board is for people beyond its optimum: more cars, more cars that must move
-// more than once, more boards to get lost in.
-double Hardness(const LevelFile::Grade& grade) {
-    return grade.cars + 2.0 * grade.carsMovedTwice +
-           std::log2(static_cast<double>(std::max<int64_t>(grade.reachable, 1)));
 }
 
 void Progress(const char* what, int done, int total) {
@@ -157,78 +55,144 @@ void Progress(const char* what, int done, int total) {
     std::fflush(stderr);
 }
 
-}  // namespace
-
-std::string FamilyOf(const Map& map) {
-    std::vector<std::tuple<int, int, int>> shape;
-    for (std::size_t i = 1; i < map.CarCount(); ++i) {
-        const Car& car = (*map.cars)[i];
-        shape.emplace_back(static_cast<int>(car.orientation), FixedOf(car), car.length);
+// The id of a level's set of boards: family and smallest key.
+std::string IdOf(ReachableBoards& explorer, const Map& map) {
+    const Map normal = Normalised(map);
+    if (!explorer.Explore(normal, kMeasureLimit)) {
+        return {};
     }
-    std::sort(shape.begin(), shape.end());
-    std::string family = std::to_string(map.width) + "x" + std::to_string(map.height) + ":" +
-                         std::to_string(map.CarCount() ? (*map.cars)[0].row : -1);
-    for (const auto& [orientation, fixed, length] : shape) {
-        family +=
-            "," + std::to_string(orientation) + std::to_string(fixed) + std::to_string(length);
-    }
-    return family;
+    return FamilyOf(normal) + "#" + std::to_string(explorer.Canonical());
 }
 
-Map Normalised(const Map& map) {
-    std::vector<Car> cars = *map.cars;
-    std::sort(cars.begin() + 1, cars.end(), [](const Car& a, const Car& b) {
-        return std::make_tuple(static_cast<int>(a.orientation), FixedOf(a), a.SlidingCoordinate()) <
-               std::make_tuple(static_cast<int>(b.orientation), FixedOf(b), b.SlidingCoordinate());
-    });
-    return Map(map.width, map.height, MakeCars(std::move(cars)));
+bool PlayerCarClearOfTheExit(const Map& map) {
+    const Car& player = (*map.cars)[0];
+    return !map.CheckCanWin() && player.column + player.length < map.width;
+}
+
+}  // namespace
+
+std::optional<std::string> UnsoundReason(const LevelFile::Level& level) {
+    ParkingSolver solver;
+    const std::optional<int32_t> asPlayed = solver.SolveMoves(level.map, nullptr, ExitRule::Drag);
+    if (!asPlayed) {
+        return "no way out";
+    }
+    if (level.index >= kTutorials && !PlayerCarClearOfTheExit(level.map)) {
+        return "the player's car can drive out at the start";
+    }
+    if (*asPlayed != level.bestMove || !level.preMapSolution ||
+        level.preMapSolution->MoveCount != *asPlayed) {
+        return "bestMove " + std::to_string(level.bestMove) + " but a player needs " +
+               std::to_string(*asPlayed);
+    }
+    return std::nullopt;
+}
+
+bool CompleteLevel(LevelFile::Level& level) {
+    ParkingSolver solver;
+    SolveResult solved = solver.Solve(level.map);
+    if (!solved.solution) {
+        return false;
+    }
+    level.preMapSolution = solved.solution;
+    level.bestMove = solved.solution->MoveCount;
+    level.star1 = level.bestMove + std::max(2, (level.bestMove + 3) / 4);
+    level.star2 = level.star1 + std::max(3, (level.bestMove + 2) / 3);
+    ReachableBoards explorer;
+    DifficultyFactors factors;
+    if (!MeasureDifficulty(level.map, *solved.solution, explorer, kMeasureLimit, factors)) {
+        return false;
+    }
+    level.difficulty = DifficultyScore(factors);
+    std::map<int32_t, int> moves;
+    for (std::size_t k = 1; k < solved.solution->Moves.size(); ++k) {
+        ++moves[solved.solution->Moves[k].highlightIndex];
+    }
+    level.grade.cars = static_cast<int32_t>(level.map.CarCount());
+    level.grade.carsMovedTwice = static_cast<int32_t>(std::count_if(
+        moves.begin(), moves.end(), [](const auto& entry) { return entry.second > 1; }));
+    level.grade.reachable = factors.reachable;
+    level.grade.carsToMove = factors.carsToMove;
+    level.grade.deadEnds = factors.deadEnds;
+    level.grade.startSlides = factors.startSlides;
+    level.grade.greedyPercent = static_cast<int32_t>(std::lround(factors.greedyShare * 100.0));
+    level.isTutLevel = level.index < kTutorials;
+    level.tutPointers = level.isTutLevel ? LevelFile::TutPointersFor(*level.preMapSolution)
+                                         : std::vector<LevelFile::TutPointer>{};
+    LevelFile::SetDefaultLayout(level);
+    return true;
 }
 
 std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
+    const int total = options.packs * kLevelsPerPack;
+    // The places to fill, and the sets of boards the kept levels already use.
+    std::vector<std::optional<LevelFile::Level>> levels(static_cast<std::size_t>(total));
+    std::set<std::string> used;
+    {
+        ReachableBoards explorer;
+        for (const LevelFile::Level& kept : options.keep) {
+            if (kept.index < 0 || kept.index >= total) {
+                continue;
+            }
+            if (const std::optional<std::string> reason = UnsoundReason(kept)) {
+                std::fprintf(stderr, "level %d made anew: %s\n", kept.index + 1, reason->c_str());
+                continue;
+            }
+            levels[static_cast<std::size_t>(kept.index)] = kept;
+            used.insert(IdOf(explorer, kept.map));
+        }
+    }
+
+    // The two tutorial levels are made by hand: one slide out past a truck that stays out of the
+    // way, then one car that must make way first.
+    const std::vector<std::vector<Car>> tutorials = {
+        {Car(0, 2, 2, Orientation::Horizontal), Car(3, 3, 3, Orientation::Vertical),
+         Car(1, 0, 3, Orientation::Horizontal)},
+        {Car(1, 2, 2, Orientation::Horizontal), Car(3, 1, 2, Orientation::Vertical),
+         Car(0, 4, 3, Orientation::Horizontal)},
+    };
+    for (int k = 0; k < kTutorials && k < total; ++k) {
+        if (!levels[static_cast<std::size_t>(k)]) {
+            LevelFile::Level level;
+            level.index = k;
+            level.map =
+                Normalised(Map(kSize, kSize, MakeCars(tutorials[static_cast<std::size_t>(k)])));
+            ReachableBoards explorer;
+            used.insert(IdOf(explorer, level.map));
+            levels[static_cast<std::size_t>(k)] = std::move(level);
+        }
+    }
+
     // Each climb has its own random source from the seed and its number, and the pool is
     // merged in climb order, so threads do not change the outcome.
-    std::vector<std::vector<Candidate>> found(static_cast<std::size_t>(options.climbs));
+    std::vector<std::vector<ClimbedBoard>> found(static_cast<std::size_t>(options.climbs));
     std::atomic<int> next{0};
     std::atomic<int> done{0};
     std::mutex progressLock;
     const auto work = [&] {
-        Component component;
-        for (int climb = next++; climb < options.climbs; climb = next++) {
-            std::mt19937_64 random(options.seed * 0x9E3779B97F4A7C15ULL +
-                                   static_cast<uint64_t>(climb));
-            const int32_t row = climb % kSize;
-            Candidate current;
-            Map board = RandomBoard(random, row);
-            int attempts = 0;
-            while (!Evaluate(component, board, options.limit, current) && attempts++ < 50) {
-                board = RandomBoard(random, row);
-            }
-            std::vector<Candidate>& out = found[static_cast<std::size_t>(climb)];
-            // A climb keeps at most two candidates of each optimum, which bounds the memory.
+        BoardClimber climber;
+        BoardClimber::Options climb;
+        climb.size = kSize;
+        climb.steps = options.steps;
+        climb.limit = options.limit;
+        for (int k = next++; k < options.climbs; k = next++) {
+            std::vector<ClimbedBoard>& out = found[static_cast<std::size_t>(k)];
+            // A climb keeps a few boards of each optimum (more of the rare long ones), which
+            // bounds the memory.
             std::map<int32_t, int> kept;
-            const auto keep = [&](const Candidate& candidate) {
-                if (kept[candidate.moves]++ < 2) {
-                    out.push_back(candidate);
-                }
-            };
-            if (attempts <= 50) {
-                keep(current);
-                for (int step = 0; step < options.steps; ++step) {
-                    const Map trial = Mutate(board, random);
-                    Candidate candidate;
-                    if (!Evaluate(component, trial, options.limit, candidate)) {
-                        continue;
-                    }
-                    keep(candidate);
-                    if (candidate.moves >= current.moves) {
-                        board = trial;
-                        current = candidate;
-                    }
-                }
-            }
+            std::set<std::string> seen;
+            climber.Climb(options.seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(k),
+                          k % kSize, climb, [&](const ClimbedBoard& board) {
+                              const int room = board.moves >= 35 ? 20 : 3;
+                              if (kept[board.moves] < room && seen.insert(board.id).second) {
+                                  ++kept[board.moves];
+                                  out.push_back(board);
+                              }
+                              return true;
+                          });
             const int finished = ++done;
             std::lock_guard<std::mutex> lock(progressLock);
-            Progress("exploring", finished, options.climbs);
+            Progress("climbing", finished, options.climbs);
         }
     };
     std::vector<std::thread> pool;
@@ -239,119 +203,204 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
         thread.join();
     }
 
-    // One candidate per set of reachable boards; by optimal moves.
-    std::map<std::string, Candidate> unique;
-    for (const std::vector<Candidate>& climb : found) {
-        for (const Candidate& candidate : climb) {
-            unique.emplace(candidate.id, candidate);
+    // Then more climbs from the deepest boards found, to gather many sets for the last packs.
+    std::vector<const ClimbedBoard*> deepest;
+    for (const std::vector<ClimbedBoard>& climb : found) {
+        for (const ClimbedBoard& board : climb) {
+            deepest.push_back(&board);
         }
     }
-    std::map<int32_t, std::vector<const Candidate*>> byMoves;
-    for (const auto& [id, candidate] : unique) {
-        byMoves[candidate.moves].push_back(&candidate);
+    std::stable_sort(
+        deepest.begin(), deepest.end(),
+        [](const ClimbedBoard* a, const ClimbedBoard* b) { return a->moves > b->moves; });
+    std::vector<Map> deepStarts;
+    std::set<std::string> deepIds;
+    for (const ClimbedBoard* board : deepest) {
+        if (static_cast<int>(deepStarts.size()) >= options.deepClimbs) {
+            break;
+        }
+        if (deepIds.insert(board->id).second) {
+            deepStarts.push_back(board->start);
+        }
+    }
+    std::vector<std::vector<ClimbedBoard>> deepFound(deepStarts.size());
+    next = 0;
+    done = 0;
+    const auto deepWork = [&] {
+        BoardClimber climber;
+        BoardClimber::Options climb;
+        climb.size = kSize;
+        climb.steps = options.deepSteps;
+        climb.limit = options.limit;
+        climb.slack = 2;
+        for (int k = next++; k < static_cast<int>(deepStarts.size()); k = next++) {
+            std::vector<ClimbedBoard>& out = deepFound[static_cast<std::size_t>(k)];
+            std::set<std::string> seen;
+            climber.ClimbFrom(options.seed * 0xC2B2AE3D27D4EB4FULL + static_cast<uint64_t>(k),
+                              deepStarts[static_cast<std::size_t>(k)], climb,
+                              [&](const ClimbedBoard& board) {
+                                  if (board.moves >= 35 && seen.insert(board.id).second) {
+                                      out.push_back(board);
+                                  }
+                                  return true;
+                              });
+            const int finished = ++done;
+            std::lock_guard<std::mutex> lock(progressLock);
+            Progress("deepening", finished, static_cast<int>(deepStarts.size()));
+        }
+    };
+    pool.clear();
+    for (int t = 0; t < std::max(1, options.threads); ++t) {
+        pool.emplace_back(deepWork);
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    found.insert(found.end(), deepFound.begin(), deepFound.end());
+
+    // One candidate per set of boards, by optimum, in climb order.
+    std::map<std::string, const ClimbedBoard*> unique;
+    for (const std::vector<ClimbedBoard>& climb : found) {
+        for (const ClimbedBoard& board : climb) {
+            if (!used.count(board.id)) {
+                unique.emplace(board.id, &board);
+            }
+        }
+    }
+    std::map<int32_t, std::vector<const ClimbedBoard*>> byMoves;
+    for (const std::vector<ClimbedBoard>& climb : found) {
+        for (const ClimbedBoard& board : climb) {
+            const auto at = unique.find(board.id);
+            if (at != unique.end() && at->second == &board) {
+                byMoves[board.moves].push_back(&board);
+            }
+        }
     }
     std::fprintf(stderr, "found %zu distinct sets of boards; deepest %d moves\n", unique.size(),
                  byMoves.empty() ? 0 : byMoves.rbegin()->first);
-
-    const int total = options.packs * kLevelsPerPack;
-    std::vector<const Candidate*> chosen;
-    std::map<std::string, bool> used;
-    // The two tutorial levels are made by hand: one slide out past a truck that stays out of
-    // the way, then one car that must make way first. (The farthest board of a set is never one
-    // slide out, since the player's car can always reach the edge column, so these are the
-    // start boards that are not the farthest of their sets.)
-    std::vector<Candidate> tutorials(2);
-    const std::vector<std::vector<Car>> tutorialCars = {
-        {Car(0, 2, 2, Orientation::Horizontal), Car(3, 3, 3, Orientation::Vertical),
-         Car(1, 0, 3, Orientation::Horizontal)},
-        {Car(1, 2, 2, Orientation::Horizontal), Car(3, 1, 2, Orientation::Vertical),
-         Car(0, 4, 3, Orientation::Horizontal)},
-    };
-    for (std::size_t k = 0; k < tutorials.size(); ++k) {
-        Component component;
-        const Map board = Normalised(Map(kSize, kSize, MakeCars(tutorialCars[k])));
-        Evaluate(component, board, options.limit, tutorials[k]);
-        tutorials[k].start = board;
-        tutorials[k].moves = static_cast<int32_t>(k) + 1;
-        used[tutorials[k].id] = true;
-        chosen.push_back(&tutorials[k]);
+    for (const auto& [moves, list] : byMoves) {
+        if (moves >= 40) {
+            std::fprintf(stderr, "  %d moves: %zu\n", moves, list.size());
+        }
     }
-    for (int level = 2; level < total; ++level) {
-        const int pack = level / kLevelsPerPack;
-        const int position = level % kLevelsPerPack;
-        int32_t target = TargetMoves(pack, position, options.packs);
-        const int32_t preferredRow = static_cast<int32_t>((level * 5 + 2) % kSize);
-        const Candidate* pick = nullptr;
-        int bestScore = 1 << 30;
+
+    // Fill every open place: a replaced level between its pack neighbours, a new one near the
+    // curve. The nearest optimum wins (a shortfall costs more than an excess), then the preferred
+    // row of the player's car, then the earliest found.
+    // First the places of replaced levels in the first ten packs, each between its sound
+    // neighbours so that its pack still rises: the nearest optimum to the curve wins, then the
+    // preferred row of the player's car, then the earliest found.
+    std::set<const ClimbedBoard*> taken;
+    std::vector<int> newPlaces;
+    for (int index = 0; index < total; ++index) {
+        if (levels[static_cast<std::size_t>(index)]) {
+            continue;
+        }
+        const int pack = index / kLevelsPerPack;
+        if (pack >= 10) {
+            newPlaces.push_back(index);
+            continue;
+        }
+        int32_t low = 2;
+        int32_t high = 1 << 20;
+        for (int k = index - 1; k >= pack * kLevelsPerPack; --k) {
+            if (levels[static_cast<std::size_t>(k)]) {
+                low = std::max(low, levels[static_cast<std::size_t>(k)]->bestMove);
+                break;
+            }
+        }
+        for (int k = index + 1; k < (pack + 1) * kLevelsPerPack; ++k) {
+            if (levels[static_cast<std::size_t>(k)]) {
+                high = levels[static_cast<std::size_t>(k)]->bestMove;
+                break;
+            }
+        }
+        const int32_t target =
+            std::clamp(TargetMoves(pack, index % kLevelsPerPack), low, std::max(low, high));
+        const int32_t preferredRow = static_cast<int32_t>((index * 5 + 2) % kSize);
+        const ClimbedBoard* pick = nullptr;
+        long best = 1L << 40;
         for (const auto& [moves, list] : byMoves) {
-            for (const Candidate* candidate : list) {
-                if (used.count(candidate->id)) {
+            if (moves < low || moves > high) {
+                continue;
+            }
+            for (const ClimbedBoard* board : list) {
+                if (taken.count(board)) {
                     continue;
                 }
-                // Nearest optimum first (a shortfall costs more than an excess), then the
-                // preferred row of the player's car, then trucks and cars mixed.
-                const int gap = moves >= target ? (moves - target) * 4 : (target - moves) * 5;
-                const int score = gap * 100 + (candidate->playerRow == preferredRow ? 0 : 10) +
-                                  (candidate->mixed ? 0 : 5);
-                if (score < bestScore) {
-                    bestScore = score;
-                    pick = candidate;
+                const long gap = moves >= target ? (moves - target) * 4L : (target - moves) * 5L;
+                const long score =
+                    gap * 100 + ((*board->start.cars)[0].row == preferredRow ? 0 : 10);
+                if (score < best) {
+                    best = score;
+                    pick = board;
                 }
             }
         }
         if (!pick) {
-            break;
+            std::fprintf(stderr, "\nlotrix-levels: nothing found for level %d (%d to %d moves)\n",
+                         index + 1, low, high);
+            return {};
         }
-        used[pick->id] = true;
-        chosen.push_back(pick);
+        taken.insert(pick);
+        LevelFile::Level level;
+        level.index = index;
+        level.map = pick->start;
+        levels[static_cast<std::size_t>(index)] = std::move(level);
+    }
+    // Then the new packs: the longest boards found, shortest first, so that every new pack
+    // rises, each is harder than the one before, and the last holds the longest of all.
+    std::vector<const ClimbedBoard*> longest;
+    for (auto at = byMoves.rbegin(); at != byMoves.rend() && longest.size() < newPlaces.size();
+         ++at) {
+        for (const ClimbedBoard* board : at->second) {
+            if (!taken.count(board) && longest.size() < newPlaces.size()) {
+                longest.push_back(board);
+            }
+        }
+    }
+    if (longest.size() < newPlaces.size()) {
+        std::fprintf(stderr, "\nlotrix-levels: only %zu boards for %zu new levels\n",
+                     longest.size(), newPlaces.size());
+        return {};
+    }
+    std::reverse(longest.begin(), longest.end());
+    for (std::size_t k = 0; k < newPlaces.size(); ++k) {
+        LevelFile::Level level;
+        level.index = newPlaces[k];
+        level.map = longest[k]->start;
+        levels[static_cast<std::size_t>(newPlaces[k])] = std::move(level);
     }
 
-    std::vector<LevelFile::Level> levels;
-    ParkingSolver solver;
-    for (std::size_t k = 0; k < chosen.size(); ++k) {
-        LevelFile::Level level;
-        level.map = chosen[k]->start;
-        SolveResult solved = solver.Solve(level.map);
-        if (!solved.solution || solved.solution->MoveCount != chosen[k]->moves) {
-            std::fprintf(stderr, "\nlotrix-levels: candidate %s does not solve as explored\n",
-                         chosen[k]->id.c_str());
-            continue;
+    // Within each new pack: by optimum, ties by difficulty. Every level is then completed
+    // from its board (kept levels too, so that their grade and difficulty are current).
+    std::vector<LevelFile::Level> out;
+    out.reserve(levels.size());
+    for (int index = 0; index < total; ++index) {
+        LevelFile::Level level = std::move(*levels[static_cast<std::size_t>(index)]);
+        level.index = index;
+        if (!CompleteLevel(level)) {
+            std::fprintf(stderr, "\nlotrix-levels: level %d has no way out\n", index + 1);
+            return {};
         }
-        level.preMapSolution = solved.solution;
-        level.bestMove = solved.solution->MoveCount;
-        level.grade.cars = static_cast<int32_t>(level.map.CarCount());
-        level.grade.carsMovedTwice = CarsMovedTwice(*solved.solution);
-        level.grade.reachable = chosen[k]->reachable;
-        levels.push_back(std::move(level));
-        Progress("solving", static_cast<int>(k + 1), static_cast<int>(chosen.size()));
+        out.push_back(std::move(level));
+        Progress("grading", index + 1, total);
     }
-    // Within a pack: by optimal moves, ties by how hard the board is for people.
-    // The two tutorial levels stay first.
-    for (std::size_t begin = 0; begin < levels.size(); begin += kLevelsPerPack) {
-        const auto first = levels.begin() + static_cast<long>(begin == 0 ? 2 : begin);
-        const auto last =
-            levels.begin() + static_cast<long>(std::min(levels.size(), begin + kLevelsPerPack));
-        std::stable_sort(first, last, [](const LevelFile::Level& a, const LevelFile::Level& b) {
-            if (a.bestMove != b.bestMove) {
-                return a.bestMove < b.bestMove;
-            }
-            return Hardness(a.grade) < Hardness(b.grade);
-        });
+    for (int pack = 10; pack < options.packs; ++pack) {
+        const auto first = out.begin() + pack * kLevelsPerPack;
+        std::stable_sort(first, first + kLevelsPerPack,
+                         [](const LevelFile::Level& a, const LevelFile::Level& b) {
+                             return a.bestMove != b.bestMove ? a.bestMove < b.bestMove
+                                                             : a.difficulty < b.difficulty;
+                         });
     }
-    for (std::size_t k = 0; k < levels.size(); ++k) {
-        LevelFile::Level& level = levels[k];
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        LevelFile::Level& level = out[k];
         level.index = static_cast<int32_t>(k);
         level.pack = level.index / kLevelsPerPack;
         level.name = "Level (" + std::to_string(k + 1) + ")";
-        level.star1 = level.bestMove + std::max(2, (level.bestMove + 3) / 4);
-        level.star2 = level.star1 + std::max(3, (level.bestMove + 2) / 3);
-        level.isTutLevel = k < 2;
-        if (level.isTutLevel) {
-            level.tutPointers = LevelFile::TutPointersFor(*level.preMapSolution);
-        }
-        LevelFile::SetDefaultLayout(level);
     }
-    return levels;
+    return out;
 }
 
 }  // namespace Gameplays::Lotrix::Levels

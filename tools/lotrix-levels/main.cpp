@@ -1,15 +1,19 @@
 // lotrix-levels: makes and checks the parking levels.
-//   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--threads N] --out DIR
+//   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--deep-climbs N]
+//                          [--deep-steps N] [--threads N] [--keep DIR] --out DIR
 //   lotrix-levels check --levels DIR     (exit status 2 when any level has a fault)
+// With --mode water they make and check the water-sort levels instead (WaterCommands.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "Checker.h"
 #include "Generator.h"
 #include "LevelFile.h"
+#include "WaterCommands.h"
 
 namespace {
 
@@ -18,7 +22,8 @@ using namespace Gameplays::Lotrix;
 int Usage() {
     std::fprintf(stderr,
                  "usage: lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N]\n"
-                 "                              [--threads N] --out DIR\n"
+                 "                              [--deep-climbs N] [--deep-steps N] [--threads N]\n"
+                 "                              [--keep DIR] --out DIR\n"
                  "       lotrix-levels check --levels DIR\n");
     return 2;
 }
@@ -32,6 +37,7 @@ bool ReadNumber(const char* text, long low, long high, long& out) {
 int Generate(int argc, char** argv) {
     Levels::GeneratorOptions options;
     std::filesystem::path out;
+    std::filesystem::path keep;
     for (int a = 2; a < argc; ++a) {
         const std::string flag = argv[a];
         if (a + 1 >= argc) {
@@ -41,6 +47,8 @@ int Generate(int argc, char** argv) {
         long number = 0;
         if (flag == "--out") {
             out = value;
+        } else if (flag == "--keep") {
+            keep = value;
         } else if (flag == "--seed" && ReadNumber(value, 0, 1L << 40, number)) {
             options.seed = static_cast<uint64_t>(number);
         } else if (flag == "--packs" && ReadNumber(value, 1, 100, number)) {
@@ -49,6 +57,10 @@ int Generate(int argc, char** argv) {
             options.climbs = static_cast<int>(number);
         } else if (flag == "--steps" && ReadNumber(value, 0, 1000000, number)) {
             options.steps = static_cast<int>(number);
+        } else if (flag == "--deep-climbs" && ReadNumber(value, 0, 1000000, number)) {
+            options.deepClimbs = static_cast<int>(number);
+        } else if (flag == "--deep-steps" && ReadNumber(value, 0, 1000000, number)) {
+            options.deepSteps = static_cast<int>(number);
         } else if (flag == "--threads" && ReadNumber(value, 1, 64, number)) {
             options.threads = static_cast<int>(number);
         } else {
@@ -57,6 +69,23 @@ int Generate(int argc, char** argv) {
     }
     if (out.empty()) {
         return Usage();
+    }
+    // The levels to keep are read in full before anything is written (the folder may be --out).
+    for (int32_t index = 0; !keep.empty(); ++index) {
+        const std::filesystem::path path = keep / LevelFile::LevelFileName(index);
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
+            break;
+        }
+        std::string error;
+        std::optional<LevelFile::Level> level = LevelFile::ReadLevel(path, error);
+        if (!level) {
+            std::fprintf(stderr, "lotrix-levels: %s: %s (made anew)\n", path.string().c_str(),
+                         error.c_str());
+            continue;
+        }
+        level->index = index;
+        options.keep.push_back(std::move(*level));
     }
     const std::vector<LevelFile::Level> levels = Levels::GenerateLevels(options);
     if (levels.size() != static_cast<std::size_t>(options.packs) * 30) {
@@ -87,7 +116,11 @@ int Check(int argc, char** argv) {
     if (argc != 4 || std::strcmp(argv[2], "--levels") != 0) {
         return Usage();
     }
-    const std::vector<std::string> faults = Levels::CheckLevels(argv[3]);
+    std::vector<std::string> report;
+    const std::vector<std::string> faults = Levels::CheckLevels(argv[3], &report);
+    for (const std::string& line : report) {
+        std::printf("%s\n", line.c_str());
+    }
     for (const std::string& fault : faults) {
         std::fprintf(stderr, "lotrix-levels: %s\n", fault.c_str());
     }
@@ -102,6 +135,11 @@ int Check(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "--mode") == 0 && std::strcmp(argv[a + 1], "water") == 0) {
+            return WaterLevelsMain(argc, argv);
+        }
+    }
     if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) {
         return Generate(argc, argv);
     }

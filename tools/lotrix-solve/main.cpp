@@ -1,5 +1,7 @@
 // lotrix-solve: solves every board of a JSON file and prints, per board,
 // name<TAB>moves<TAB>explored, then total_ms<TAB>X (the solving time alone).
+// With --mode water it solves water-sort deals instead (WaterSolve.h); --mode parking is the
+// default.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "../lotrix-levels/LevelFile.h"
+#include "WaterSolve.h"
 #include "platform/engine/SafeFile.h"
 #include "rules/parking/ParkingSolver.h"
 
@@ -26,7 +29,15 @@ struct Entry {
     // The known optimum when the file gives one ("optimal_moves": a number or null).
     bool hasExpected = false;
     std::optional<int32_t> expected;
+    // The search would need more boards than a solve may take: no answer.
+    bool refused = false;
 };
+
+// A solve takes at most this many boards, which keeps every board the game can show (up to
+// 16 x 16 with 40 cars) under a second and a few hundred megabytes: the packed search, and the
+// plain search for boards it does not cover.
+constexpr std::size_t kPackedBoardLimit = 1000000;
+constexpr std::size_t kPlainBoardLimit = 100000;
 
 // A board's name as one field of a line: tabs, line breaks, NULs and other control bytes (and
 // the backslash that starts an escape) are written as \t, \n, \x00..., so that a name can
@@ -55,20 +66,30 @@ std::string Printable(const std::string& name) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: lotrix-solve [--repeat N] FILE\n"
-                 "  FILE: a JSON array of {\"name\", \"map\": {\"width\", \"height\", "
-                 "\"cars\": [...]}}\n");
+    std::fprintf(
+        stderr,
+        "usage: lotrix-solve [--mode parking] [--repeat N] FILE\n"
+        "       lotrix-solve --mode water [--any] [--with-extra] [--path] [--repeat N] FILE\n"
+        "  FILE: a JSON array of {\"name\", \"map\": {\"width\", \"height\", "
+        "\"cars\": [...]}}\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "--mode") == 0 && std::strcmp(argv[a + 1], "water") == 0) {
+            return WaterSolveMain(argc, argv);
+        }
+    }
     int repeat = 1;
     const char* path = nullptr;
     for (int a = 1; a < argc; ++a) {
-        if (std::strcmp(argv[a], "--repeat") == 0 && a + 1 < argc) {
+        if (std::strcmp(argv[a], "--mode") == 0 && a + 1 < argc &&
+            std::strcmp(argv[a + 1], "parking") == 0) {
+            ++a;
+        } else if (std::strcmp(argv[a], "--repeat") == 0 && a + 1 < argc) {
             char* end = nullptr;
             const long n = std::strtol(argv[++a], &end, 10);
             if (*end != '\0' || n < 1 || n > 1000000) {
@@ -146,7 +167,10 @@ int main(int argc, char** argv) {
     for (int r = 0; r < repeat; ++r) {
         const auto begin = std::chrono::steady_clock::now();
         for (Entry& entry : entries) {
+            solver.SetStateBudget(entry.map.width * entry.map.height <= 64 ? kPackedBoardLimit
+                                                                           : kPlainBoardLimit);
             entry.moves = solver.SolveMoves(entry.map, &entry.explored);
+            entry.refused = solver.Exhausted();
         }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
@@ -154,7 +178,13 @@ int main(int argc, char** argv) {
         best = r == 0 ? ms : std::min(best, ms);
     }
     for (const Entry& entry : entries) {
-        if (entry.moves) {
+        if (entry.refused) {
+            std::fprintf(stderr,
+                         "lotrix-solve: board %s: more boards to search than a solve may take "
+                         "(%zu); not solved\n",
+                         entry.name.c_str(), entry.explored);
+            faults = true;
+        } else if (entry.moves) {
             std::printf("%s\t%d\t%zu\n", entry.name.c_str(), *entry.moves, entry.explored);
         } else {
             std::printf("%s\tnull\t%zu\n", entry.name.c_str(), entry.explored);
@@ -163,7 +193,7 @@ int main(int argc, char** argv) {
     std::printf("total_ms\t%.3f\n", best);
     int mismatches = 0;
     for (const Entry& entry : entries) {
-        if (entry.hasExpected && entry.expected != entry.moves) {
+        if (entry.hasExpected && !entry.refused && entry.expected != entry.moves) {
             ++mismatches;
             std::fprintf(stderr, "lotrix-solve: board %s: optimal_moves says %s, solved in %s\n",
                          entry.name.c_str(),

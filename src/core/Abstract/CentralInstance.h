@@ -5,21 +5,44 @@
 
 namespace MyManager::Abstract {
 
-// Registration of the central components that keep their own Instance (the game, gameplay,
-// audio and game-time managers): their object survives scene changes; the first one registers
-// itself and true is returned; a later one (the start-up scene loaded again) removes its own
-// object.
+// The one registration of the central components that keep their own Instance (the game,
+// gameplay, audio and game-time managers). Their object survives scene changes; the first one
+// registers itself; a later one (the start-up scene loaded again) removes its own object. The
+// registered instance is cleared when it goes, and only by itself, so Instance() never points
+// at a component that is gone. T derives from this and from the engine's Component.
 template <class T>
-bool RegisterCentralInstance(T* self, T*& instance) {
-    Engine::Object::DontDestroyOnLoad(self->gameObject());
-    if (instance == nullptr) {
-        instance = self;
-        return true;
+class CentralInstance {
+  public:
+    static T* Instance() { return instance_; }
+
+  protected:
+    CentralInstance() = default;
+    CentralInstance(const CentralInstance&) = delete;
+    CentralInstance& operator=(const CentralInstance&) = delete;
+    ~CentralInstance() { ReleaseInstance(); }
+
+    // The creation step's registration: true when this one is now the registered instance.
+    bool RegisterInstance() {
+        T* self = static_cast<T*>(this);
+        Engine::Object::DontDestroyOnLoad(self->gameObject());
+        if (instance_ == nullptr) {
+            instance_ = self;
+            return true;
+        }
+        if (instance_ != self) {
+            Engine::Object::Destroy(self->gameObject());
+        }
+        return false;
     }
-    if (instance != self) {
-        Engine::Object::Destroy(self->gameObject());
+    // Stops being the registered instance (when it is destroyed); another one is left alone.
+    void ReleaseInstance() {
+        if (instance_ == static_cast<T*>(this)) {
+            instance_ = nullptr;
+        }
     }
-    return false;
-}
+    bool IsRegisteredInstance() const { return instance_ == static_cast<const T*>(this); }
+
+    static inline T* instance_ = nullptr;
+};
 
 }  // namespace MyManager::Abstract

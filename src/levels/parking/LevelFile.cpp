@@ -104,13 +104,25 @@ std::optional<Map> MapFromJson(const json& json, std::string& error) {
         !ReadInt(json, "height", height, error, "map: ")) {
         return std::nullopt;
     }
-    if (width < 1 || height < 1 || width > 64 || height > 64) {
+    if (width < 1 || height < 1) {
         error = "map: size " + std::to_string(width) + " x " + std::to_string(height) +
                 " is not a board";
         return std::nullopt;
     }
+    if (width > kMaxBoardSide || height > kMaxBoardSide) {
+        error = "map: size " + std::to_string(width) + " x " + std::to_string(height) +
+                " is larger than the game can show (" + std::to_string(kMaxBoardSide) + " x " +
+                std::to_string(kMaxBoardSide) + ")";
+        return std::nullopt;
+    }
     if (!json.contains("cars") || !json.at("cars").is_array()) {
         error = "map: missing field 'cars'";
+        return std::nullopt;
+    }
+    if (json.at("cars").size() >
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        error = "map: " + std::to_string(json.at("cars").size()) + " cars do not fit on " +
+                std::to_string(width * height) + " cells";
         return std::nullopt;
     }
     std::vector<Car> cars;
@@ -213,6 +225,7 @@ std::string LevelToText(const Level& level) {
     out << "  \"bestMove\": " << level.bestMove << ",\n";
     out << "  \"star1\": " << level.star1 << ",\n";
     out << "  \"star2\": " << level.star2 << ",\n";
+    out << "  \"difficulty\": " << level.difficulty << ",\n";
     out << "  \"isTutLevel\": " << (level.isTutLevel ? "true" : "false") << ",\n";
     out << "  \"tutPointers\": [";
     for (std::size_t k = 0; k < level.tutPointers.size(); ++k) {
@@ -230,7 +243,11 @@ std::string LevelToText(const Level& level) {
     out << "  \"grade\": "
         << json{{"cars", level.grade.cars},
                 {"carsMovedTwice", level.grade.carsMovedTwice},
-                {"reachable", level.grade.reachable}}
+                {"reachable", level.grade.reachable},
+                {"carsToMove", level.grade.carsToMove},
+                {"deadEnds", level.grade.deadEnds},
+                {"startSlides", level.grade.startSlides},
+                {"greedyPercent", level.grade.greedyPercent}}
                .dump()
         << ",\n";
     // The stored solution as its slides: board k is board k - 1 with car "car" moved to "to"
@@ -264,7 +281,12 @@ std::optional<Level> LevelFromText(const std::string& text, std::string& error) 
         !ReadInt(doc, "pack", level.pack, error, "") ||
         !ReadInt(doc, "bestMove", level.bestMove, error, "") ||
         !ReadInt(doc, "star1", level.star1, error, "") ||
-        !ReadInt(doc, "star2", level.star2, error, "")) {
+        !ReadInt(doc, "star2", level.star2, error, "") ||
+        !ReadOptionalInt(doc, "difficulty", level.difficulty, error, "")) {
+        return std::nullopt;
+    }
+    if (level.difficulty < 0 || level.difficulty > 10) {
+        error = "difficulty " + std::to_string(level.difficulty) + " is not between 0 and 10";
         return std::nullopt;
     }
     if (!doc.contains("map")) {
@@ -309,7 +331,11 @@ std::optional<Level> LevelFromText(const std::string& text, std::string& error) 
         }
         if (!ReadOptionalInt(g, "cars", level.grade.cars, error, "grade: ") ||
             !ReadOptionalInt(g, "carsMovedTwice", level.grade.carsMovedTwice, error, "grade: ") ||
-            !ReadOptionalInt(g, "reachable", level.grade.reachable, error, "grade: ")) {
+            !ReadOptionalInt(g, "reachable", level.grade.reachable, error, "grade: ") ||
+            !ReadOptionalInt(g, "carsToMove", level.grade.carsToMove, error, "grade: ") ||
+            !ReadOptionalInt(g, "deadEnds", level.grade.deadEnds, error, "grade: ") ||
+            !ReadOptionalInt(g, "startSlides", level.grade.startSlides, error, "grade: ") ||
+            !ReadOptionalInt(g, "greedyPercent", level.grade.greedyPercent, error, "grade: ")) {
             return std::nullopt;
         }
     }

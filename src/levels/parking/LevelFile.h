@@ -38,6 +38,13 @@ struct Grade {
     int32_t cars = 0;
     int32_t carsMovedTwice = 0;  // cars the solution moves more than once
     int64_t reachable = 0;       // boards reachable from the start
+    // What the difficulty score is made of (besides the optimum, bestMove): cars a shortest
+    // solution moves, slides of the start board that bring the player no closer (of all its
+    // slides), and how far a greedy player gets, in percent of the way out.
+    int32_t carsToMove = 0;
+    int32_t deadEnds = 0;
+    int32_t startSlides = 0;
+    int32_t greedyPercent = 0;
     bool operator==(const Grade&) const = default;
 };
 
@@ -51,6 +58,7 @@ struct Level {
     int32_t bestMove = 0;                         // 3 stars up to this many moves (the optimum)
     int32_t star1 = 0;                            // 2 stars up to this many moves
     int32_t star2 = 0;                            // 1 star up to this many moves
+    int32_t difficulty = 0;                       // 1 (easiest) to 10; 0 when not graded
     bool isTutLevel = false;
     std::vector<TutPointer> tutPointers;  // one per solution step on tutorial levels
     Vector2 cellSize;
@@ -59,9 +67,13 @@ struct Level {
     Grade grade;
 };
 
+// The largest board side the game shows.
+inline constexpr int32_t kMaxBoardSide = 16;
+
 // A board from its JSON form {"width", "height", "cars": [{"column", "row", "length",
 // "orientation"}]}. Nothing, with the fault in `error`, when a field is missing or not an
-// integer, the player's car is not horizontal of length 2, a car has length below 1 or an
+// integer, the board is larger than kMaxBoardSide on a side or holds more cars than cells, the
+// player's car is not horizontal of length 2, a car has length below 1 or an
 // unknown orientation, or the board fails TestMap (its messages go into `error`).
 std::optional<Map> MapFromJson(const nlohmann::json& json, std::string& error);
 // The JSON form of a board; `withHighlight` adds "highlightIndex".

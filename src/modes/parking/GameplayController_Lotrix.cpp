@@ -10,6 +10,7 @@
 #include "modes/parking/LevelBuilder.h"
 #include "modes/parking/LevelMap.h"
 #include "modes/parking/LotrixScoring.h"
+#include "persistence/GameCore/Gameplay/GameplayData.h"
 #include "persistence/GameCore/Gameplay/GameplayLevelData.h"
 #include "persistence/GameCore/Gameplay/GameplayLevelResult.h"
 #include "persistence/GameCore/Gameplay/GameplayModeData.h"
@@ -125,12 +126,27 @@ void GameplayController_Lotrix::CreateLevelFrom(const LevelFile::Level& level, i
     SetHighestPackIndex(levelIndex);
 }
 
+void GameplayController_Lotrix::CreateMadeLevel(const LevelFile::Level& level,
+                                                const std::string& day) {
+    Clear();
+    // One past the last level: no level record answers to it, no pack holds it.
+    _levelIndex = _totalLevel;
+    Lotrix::LevelMap* map = LevelBuilder::Build(level, _levelMapClone_Parent.Get());
+    _level = map->gameObject();
+    _levelMapAbstract = map;
+    madeLevel_ = true;
+    madeLevelDay_ = day;
+    map->CreateLevel();
+}
+
 void GameplayController_Lotrix::StartLevel(bool playImmediately) {
     Base::StartLevel(playImmediately);
 }
 
 void GameplayController_Lotrix::Clear() {
     Base::Clear();
+    madeLevel_ = false;
+    madeLevelDay_.clear();
 }
 
 void GameplayController_Lotrix::WinGame() {
@@ -146,6 +162,38 @@ void GameplayController_Lotrix::WinGame() {
     result->_percent = 100.0f;
     _endGameResultAbstract = result;
 
+    if (madeLevel_) {
+        // A made level pays like a first win and moves no progress on; a daily puzzle keeps
+        // the best win of its day in the save.
+        if (auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance()) {
+            finance->SetCoinPerGame(LotrixScoring::CoinPerGameForWin(result->_star, false, 0));
+        }
+        auto gameplay = MyManager::GameCore::Gameplay::GameplayData::Instance();
+        if (gameplay && !madeLevelDay_.empty()) {
+            using MyManager::GameCore::Gameplay::DailyPuzzleData;
+            auto& days = gameplay->_dailyPuzzles;
+            if (!days) {
+                days.emplace();
+            }
+            auto found = std::find_if(days->begin(), days->end(), [&](const auto& entry) {
+                return entry && entry->_day == madeLevelDay_;
+            });
+            if (found == days->end()) {
+                days->push_back(std::make_shared<DailyPuzzleData>());
+                found = days->end() - 1;
+                (*found)->_day = madeLevelDay_;
+                (*found)->_movementCount = moves + 1;
+            }
+            (*found)->_bestMove = map->BestMove();
+            if (moves < (*found)->_movementCount) {
+                (*found)->_movementCount = moves;
+                (*found)->_star = result->_star;
+            }
+        }
+        GameplayManager::Instance()->EndGame(0.25f);
+        gameWon.Raise();
+        return;
+    }
     auto level = _gameplayModeData ? _gameplayModeData->GetLevelData(_levelIndex) : nullptr;
     const int32_t savedStar = level ? level->_star : 0;
     if (auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance()) {

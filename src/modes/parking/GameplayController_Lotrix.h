@@ -52,6 +52,13 @@ class GameplayController_Lotrix
     void CreateLevel(int levelIndex) override;
     // Builds a level from level data already read, as level `levelIndex` (tools and tests).
     void CreateLevelFrom(const LevelFile::Level& level, int levelIndex);
+    // Builds a level made on demand (the daily puzzle, or a fresh level after the last one).
+    // It is no level of the packs: its win touches neither the level records nor the pack
+    // keys, and is kept in the save as the result of `day` when that is a date (YYYY-MM-DD).
+    void CreateMadeLevel(const LevelFile::Level& level, const std::string& day);
+    // The level in play was made on demand; its day ("" for a fresh level).
+    bool IsMadeLevel() const { return madeLevel_; }
+    const std::string& MadeLevelDay() const { return madeLevelDay_; }
     void StartLevel(bool playImmediately) override;
     void Clear() override;
     // The player's car reached the exit: rate the win, set the coins, move the progress on.
@@ -86,6 +93,8 @@ class GameplayController_Lotrix
     void OnDestroy() override;
 
   private:
+    bool madeLevel_ = false;
+    std::string madeLevelDay_;
     static GameplayController_Lotrix* instance_;
 };
 

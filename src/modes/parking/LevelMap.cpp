@@ -47,6 +47,7 @@ void LevelMap::SetLevelData(const LevelFile::Level& level) {
     bestMove = level.bestMove;
     star1 = level.star1;
     star2 = level.star2;
+    difficulty = level.difficulty;
     isTutLevel = level.isTutLevel;
     cellSize = ToVector(level.cellSize);
     spaceDistance = ToVector(level.spaceDistance);

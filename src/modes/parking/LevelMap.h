@@ -100,6 +100,8 @@ class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMa
     int32_t BestMove() const { return bestMove; }
     int32_t Star1() const { return star1; }
     int32_t Star2() const { return star2; }
+    // The level's difficulty score, 1 to 10 (0 for a level without one).
+    int32_t Difficulty() const { return difficulty; }
     bool CanWin() const { return canWin; }
     bool WasHint() const { return wasHint; }
     bool DoWin() const { return doWin; }
@@ -180,6 +182,7 @@ class LevelMap : public MyManager::GameCore::Gameplay::Abstract::GameplayLevelMa
     int32_t bestMove = 0;
     int32_t star1 = 0;
     int32_t star2 = 0;
+    int32_t difficulty = 0;
     std::shared_ptr<MapSolution> mapSolution;
     std::shared_ptr<MapSolution> preMapSolution;
     bool isHinting = false;

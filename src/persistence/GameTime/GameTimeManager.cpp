@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Abstract/CentralInstance.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -11,7 +10,7 @@
 namespace MyManager::GameCore::GameTime {
 
 void GameTimeManager::Awake() {
-    if (MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
+    if (RegisterInstance()) {
         LateAwake();
     }
 }
@@ -28,9 +27,7 @@ void GameTimeManager::LateAwake() {
 }
 
 void GameTimeManager::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    ReleaseInstance();
 }
 
 void GameTimeManager::SetScale(float scale) {

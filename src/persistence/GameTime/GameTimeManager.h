@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Abstract/CentralInstance.h"
 #include "platform/engine/Component.h"
 
 namespace MyManager::GameCore::GameTime {
@@ -9,10 +10,9 @@ namespace MyManager::GameCore::GameTime {
 // The only component that sets the engine's time scale and physics step. Keeps the physics step
 // proportional to the scale, puts the scale back when something else changed it, and plays a
 // timed slow motion. The gameplay manager drives it through a level's life.
-class GameTimeManager : public Engine::Component {
+class GameTimeManager : public Engine::Component,
+                        public MyManager::Abstract::CentralInstance<GameTimeManager> {
   public:
-    static GameTimeManager* Instance() { return instance_; }
-
     // How the scale changes learn whether a level is being played: handed down by the gameplay
     // manager when it registers (without one, no level is being played).
     static void SetLevelPlayingQuery(std::function<bool()> query) {
@@ -64,8 +64,6 @@ class GameTimeManager : public Engine::Component {
     void SetScale(float scale);
     void StopSlowMotion();
     void Unpause();
-
-    static inline GameTimeManager* instance_ = nullptr;
     static inline std::function<bool()> levelPlaying_;
 
     float _checkTimeScale_TimeCd = 0.0f;

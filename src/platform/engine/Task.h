@@ -22,17 +22,19 @@ class Task;
 
 namespace TaskDetail {
 template <class T>
-struct State : TaskStateBase {
+struct State : TaskStateBase, std::enable_shared_from_this<State<T>> {
     std::mutex mutex;
     std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> value{};
     std::exception_ptr error;
-    std::vector<std::function<void()>> continuations;
+    // Each continuation is handed the finished state when it runs, so that none keeps its own
+    // task alive: a task that never finishes (its work dropped) frees its continuations with it.
+    std::vector<std::function<void(const std::shared_ptr<State>&)>> continuations;
 
     // Marks the task done and hands its continuations to the main thread. False if it was
     // already done (the first outcome wins).
     template <class Fill>
     bool Complete(Fill&& fill) {
-        std::vector<std::function<void()>> ready;
+        std::vector<std::function<void(const std::shared_ptr<State>&)>> ready;
         {
             std::lock_guard lock(mutex);
             if (done.load()) {
@@ -42,8 +44,11 @@ struct State : TaskStateBase {
             done.store(true);
             ready.swap(continuations);
         }
-        for (auto& continuation : ready) {
-            MainThread::Post(std::move(continuation));
+        if (!ready.empty()) {
+            const std::shared_ptr<State> self = this->shared_from_this();
+            for (auto& continuation : ready) {
+                MainThread::Post([self, continuation = std::move(continuation)] { continuation(self); });
+            }
         }
         // A routine awaiting the task resumes in the next frame; a sleeping host must run it.
         MainThread::Wake();
@@ -90,16 +95,16 @@ class Task {
         if (!state_ || !action) {
             return;
         }
-        Task self = *this;
-        auto run = [self, action = std::move(action)] { action(self); };
         {
             std::lock_guard lock(state_->mutex);
             if (!state_->done.load()) {
-                state_->continuations.push_back(std::move(run));
+                state_->continuations.push_back(
+                    [action](const std::shared_ptr<State>& finished) { action(Task(finished)); });
                 return;
             }
         }
-        MainThread::Post(std::move(run));
+        Task self = *this;
+        MainThread::Post([self, action = std::move(action)] { action(self); });
     }
 
     // An already finished task (FromResult for a value, CompletedTask for Task<void>).

@@ -3,19 +3,30 @@
 #include "platform/host/SceneRenderer.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/FrameDamage.h"
+#include "platform/scene2d/RenderAssets.h"
 
 namespace Engine {
 
 SceneRedraw::Frame SceneRedraw::Draw(Render::Bitmap& target) {
     const int width = target.Width();
     const int height = target.Height();
+    const bool wholeAhead = !valid_ || width != width_ || height != height_;
+    if (wholeAhead) {
+        // A new scene or size brings many sprites at new scales: they are found by a first
+        // recording, then made side by side before the frame is recorded and drawn for real.
+        Render::SpriteCache& sprites = RenderAssets::Sprites();
+        sprites.BeginGathering();
+        Render::RecordingCanvas gatherer(width, height);
+        SceneRenderer::Render(gatherer, width, height);
+        sprites.RasteriseGathered();
+    }
     Render::RecordingCanvas recorder(width, height);
     SceneRenderer::Render(recorder, width, height);
     std::vector<Render::RecordingCanvas::Mark> marks = recorder.TakeMarks();
 
     const Render::PixelBox whole{0, 0, width, height};
     Frame frame;
-    if (!valid_ || width != width_ || height != height_) {
+    if (wholeAhead) {
         frame = {whole, true};
     } else if (std::optional<Render::PixelBox> damage =
                    Render::FrameDamage::Between(previous_, marks)) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/engine/Animator.h"
@@ -67,6 +68,19 @@ bool IsSoftwareGl() {
     const std::string_view renderer(reinterpret_cast<const char*>(name));
     for (std::string_view soft : {"llvmpipe", "softpipe", "Software", "swrast", "SVGA3D"}) {
         if (renderer.find(soft) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the machine has a graphics device a hardware GL could drive (a DRM render node, an
+// NVIDIA device, a WSL GPU). Without one, GL can only be a software rasteriser, and starting
+// one just to find that out costs a tenth of a second or more before the first frame.
+bool HasGpuDevice() {
+    std::error_code error;
+    for (const char* device : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}) {
+        if (std::filesystem::exists(device, error)) {
             return true;
         }
     }
@@ -147,6 +161,10 @@ bool WindowHost::Open(const HostOptions& options, std::string& error) {
 }
 
 bool WindowHost::ChooseRenderer() {
+    if (!HasGpuDevice()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return false;
+    }
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteCache.h"
 
 #include <cmath>
+#include <future>
 
 #include "platform/engine/SafeFile.h"
 
@@ -61,13 +62,65 @@ std::shared_ptr<const Bitmap> SpriteCache::Get(std::string_view name, double sca
     if (document == nullptr) {
         return nullptr;
     }
+    if (gathering_) {
+        gathered_.insert(std::move(key));
+        return nullptr;
+    }
     auto bitmap = std::make_shared<const Bitmap>(document->Rasterise(steps / kScaleSteps));
+    Insert(std::move(key), bitmap);
+    Evict();
+    return bitmap;
+}
+
+void SpriteCache::Insert(Key key, std::shared_ptr<const Bitmap> bitmap) {
     ++rasterisations_;
     bytes_ += bitmap->ByteSize();
     uses_.push_front(key);
-    entries_.emplace(std::move(key), Entry{bitmap, uses_.begin()});
+    entries_.emplace(std::move(key), Entry{std::move(bitmap), uses_.begin()});
+}
+
+void SpriteCache::BeginGathering() {
+    gathering_ = true;
+    gathered_.clear();
+}
+
+std::size_t SpriteCache::RasteriseGathered() {
+    gathering_ = false;
+    // One worker per document: a document is drawn by one thread at a time, its scales one
+    // after the other; different documents are drawn side by side.
+    using Made = std::vector<std::pair<Key, std::shared_ptr<const Bitmap>>>;
+    std::vector<std::future<Made>> workers;
+    for (auto it = gathered_.begin(); it != gathered_.end();) {
+        const std::string& name = it->first;
+        std::vector<Key> keys;
+        for (; it != gathered_.end() && it->first == name; ++it) {
+            keys.push_back(*it);
+        }
+        const SvgSprite* document = Document(keys.front().first);
+        if (document == nullptr) {
+            continue;
+        }
+        workers.push_back(std::async(std::launch::async, [document, keys = std::move(keys)] {
+            Made made;
+            for (const Key& key : keys) {
+                made.emplace_back(key, std::make_shared<const Bitmap>(
+                                           document->Rasterise(key.second / kScaleSteps)));
+            }
+            return made;
+        }));
+    }
+    gathered_.clear();
+    std::size_t count = 0;
+    for (std::future<Made>& worker : workers) {
+        for (auto& [key, bitmap] : worker.get()) {
+            if (entries_.find(key) == entries_.end()) {
+                Insert(std::move(key), std::move(bitmap));
+                ++count;
+            }
+        }
+    }
     Evict();
-    return bitmap;
+    return count;
 }
 
 std::shared_ptr<const Bitmap> SpriteCache::GetForHeight(std::string_view name, double height) {
@@ -118,6 +171,7 @@ void SpriteCache::Release(std::string_view name) {
 }
 
 void SpriteCache::Clear() {
+    gathered_.clear();
     entries_.clear();
     uses_.clear();
     documents_.clear();

@@ -21,7 +21,7 @@ namespace Engine::Render {
 // Rasterises the SVG sprites of a folder (name = file name without ".svg") once per scale and
 // keeps the bitmaps, least recently used first out once the byte budget is exceeded. Bitmaps
 // handed out stay valid while the caller holds them, even after eviction. Used from the
-// drawing thread only.
+// drawing thread only (RasteriseGathered uses workers of its own and waits for them).
 class SpriteCache {
   public:
     using WarningSink = std::function<void(std::string_view)>;
@@ -38,6 +38,14 @@ class SpriteCache {
     Size NaturalSize(std::string_view name);
     // A source for "<sprite=N>" tags: N picks a name from the list.
     InlineSpriteSource InlineSprites(std::vector<std::string> names);
+
+    // Frames that need many new sprites at once (the first frame of a scene) are drawn twice:
+    // once gathering, when a sprite not yet made at the asked scale is only noted (Get gives
+    // null), then, after RasteriseGathered has made them all side by side on worker threads,
+    // for real. Returns how many bitmaps were made; gathering ends either way.
+    void BeginGathering();
+    bool gathering() const { return gathering_; }
+    std::size_t RasteriseGathered();
 
     // Drops every cached scale of one sprite (its parsed document too).
     void Release(std::string_view name);
@@ -58,6 +66,7 @@ class SpriteCache {
         std::list<Key>::iterator use;
     };
     const SvgSprite* Document(std::string_view name);
+    void Insert(Key key, std::shared_ptr<const Bitmap> bitmap);
     void Evict();
 
     std::filesystem::path folder_;
@@ -69,6 +78,8 @@ class SpriteCache {
     std::set<std::string, std::less<>> warned_;
     std::size_t bytes_ = 0;
     std::size_t rasterisations_ = 0;
+    bool gathering_ = false;
+    std::set<Key> gathered_;
 };
 
 }  // namespace Engine::Render

@@ -16,6 +16,7 @@ std::mutex settingsMutex;
 std::optional<ServiceSettings> current;
 std::filesystem::path readFrom;
 bool pinned = false;
+std::optional<ServiceSettings> base;
 
 template <class T>
 void Take(const Engine::Json::Value& json, const char* key, T& field) {
@@ -32,7 +33,7 @@ void Take(const Engine::Json::Value& json, const char* key, T& field) {
 }
 
 ServiceSettings Read(const std::filesystem::path& path) {
-    ServiceSettings settings;
+    ServiceSettings settings = base.value_or(ServiceSettings{});
     std::optional<std::string> text = Engine::ReadWholeFile(path);
     if (!text) {
         return settings;
@@ -84,6 +85,31 @@ const ServiceSettings& ServiceSettings::Current() {
         readFrom = path;
     }
     return *current;
+}
+
+ServiceSettings ServiceSettings::Base() {
+    std::lock_guard lock(settingsMutex);
+    return base.value_or(ServiceSettings{});
+}
+
+void ServiceSettings::SetBase(const ServiceSettings& value) {
+    std::lock_guard lock(settingsMutex);
+    base = value;
+    if (!pinned) {
+        current.reset();
+    }
+}
+
+ServiceSettings ServiceSettings::Offline() {
+    ServiceSettings settings;
+    settings.internetHosts.clear();
+    settings.timeUrl.clear();
+    settings.ipstackUrl.clear();
+    settings.ipinfoUrl.clear();
+    settings.ipapiUrl.clear();
+    settings.remoteConfigUrl.clear();
+    settings.analyticsUploadUrl.clear();
+    return settings;
 }
 
 void ServiceSettings::Set(const ServiceSettings& settings) {

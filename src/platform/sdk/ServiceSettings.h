@@ -34,8 +34,15 @@ struct ServiceSettings {
 
     static constexpr const char* kFileName = "services.json";
 
-    // The settings of the current data folder (read once per folder), or those set by Set.
+    // The settings of the current data folder (read once per folder, over the base), or those
+    // set by Set.
     static const ServiceSettings& Current();
+    // What the file's values go over: the defaults above unless replaced (an offline run, the
+    // tests' guard that keeps every request on this computer).
+    static ServiceSettings Base();
+    static void SetBase(const ServiceSettings& base);
+    // No host and no address at all: every check and request fails at once, contacting no one.
+    static ServiceSettings Offline();
     // Replaces the settings until Reset (tests, a launcher).
     static void Set(const ServiceSettings& settings);
     // Forgets what was read or set; the next Current reads the file again.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/Abstract/CentralInstance.h"
 #include "core/GameManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -50,7 +49,7 @@ float AudioManager::DecibelToLinear(float decibels) {
 }
 
 void AudioManager::Awake() {
-    if (!MyManager::Abstract::RegisterCentralInstance(this, instance_)) {
+    if (!RegisterInstance()) {
         return;
     }
     _isDisableAudio = false;
@@ -325,7 +324,7 @@ void AudioManager::OnDestroy() {
     onGameplay_ = {};
     sourceChanged_ = {};
     output_.reset();  // the device stops rendering before the mixer goes
-    instance_ = nullptr;
+    ReleaseInstance();
 }
 
 }  // namespace MyManager::GameElement::Audio

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/Abstract/ManagerBase.h"
 #include "persistence/GameSetting/Audio/IAudioSettingSource.h"
 #include "platform/audio/AudioMixer.h"
@@ -23,10 +24,8 @@ using GameSetting::Audio::IAudioSettingSource;
 // settings onto the mixer ("Master_Vol", "BGM_Vol", "SFXUI_Vol", "SFXGameplay_Vol" in
 // decibels, "BGM_Lowpass_Cutoff" in hertz). Lives for the whole run; a second one removes its
 // own object. Plays through the sound device, or silently (one warning) when none opens.
-class AudioManager : public Abstract::ManagerBase {
+class AudioManager : public Abstract::ManagerBase, public Abstract::CentralInstance<AudioManager> {
   public:
-    static AudioManager* Instance() { return instance_; }
-
     // Plays the entry with its own volume, pitch and loop; `action` runs once the clip has
     // played (after its length in whole seconds) unless its source moved on to another clip.
     static void Play(const AudioAsset* audioAsset, std::string_view key,
@@ -84,8 +83,6 @@ class AudioManager : public Abstract::ManagerBase {
     Engine::Routine IESetLowPass(float freqPercent, float duration);
     Engine::Routine IEWaitClip(std::function<void()> action, Engine::Audio::SourceId source,
                                std::shared_ptr<const Engine::Audio::AudioClip> clip);
-
-    static inline AudioManager* instance_ = nullptr;
 
     bool _isDisableAudio = false;
     bool _isInitialized = false;

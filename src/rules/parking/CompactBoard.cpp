@@ -5,7 +5,8 @@
 
 namespace Gameplays::Lotrix {
 
-bool CompactBoard::Prepare(const Map& map) {
+bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
+    rule_ = rule;
     if (!map.cars || map.cars->empty() || map.cars->size() > kMaxCars) {
         return false;
     }
@@ -22,6 +23,7 @@ bool CompactBoard::Prepare(const Map& map) {
         return false;
     }
     carCount_ = static_cast<int>(cars.size());
+    verticalInColumn_.fill(0);
     width_ = map.width;
     height_ = map.height;
     templateCars_ = MakeCars(cars);
@@ -35,11 +37,12 @@ bool CompactBoard::Prepare(const Map& map) {
             return false;
         }
         horizontal_[i] = car.IsHorizontal();
+        lanes_[i].alongMask = horizontal_[i] ? ~uint64_t{0} : 0;
         const int axis = horizontal_[i] ? width_ : height_;
         maxPosition_[i] = axis - car.length + (i == 0 ? 1 : 0);
         const int bits = std::bit_width(static_cast<unsigned>(maxPosition_[i]));
-        shift_[i] = usedBits;
-        fieldMask_[i] = (uint64_t{1} << bits) - 1;
+        lanes_[i].shift = usedBits;
+        lanes_[i].fieldMask = (uint64_t{1} << bits) - 1;
         usedBits += bits;
         if (usedBits > 63) {
             return false;
@@ -71,14 +74,53 @@ bool CompactBoard::Prepare(const Map& map) {
                 swept_[i][from][to] = cells;
             }
         }
+        for (int p = 0; p <= maxPosition_[i]; ++p) {
+            uint64_t around = 0;
+            if (p > 0) {
+                around |= cells_[i][p - 1] & ~cells_[i][p];
+            }
+            if (p < maxPosition_[i]) {
+                around |= cells_[i][p + 1] & ~cells_[i][p];
+            }
+            neighbours_[i][p] = around;
+        }
+        clearOfPlayerRow_[i] = 0;
+        if (!horizontal_[i]) {
+            verticalInColumn_[static_cast<std::size_t>(car.column)] |= uint32_t{1} << i;
+            for (int p = 0; p <= maxPosition_[i]; ++p) {
+                if (player.row < p || player.row >= p + car.length) {
+                    clearOfPlayerRow_[i] |= uint32_t{1} << p;
+                }
+            }
+        }
         lineCells_[i] = swept_[i][0][maxPosition_[i]];
-        lineShift_[i] = horizontal_[i] ? car.row * width_ : car.column * height_;
-        lineMask_[i] = (uint64_t{1} << axis) - 1;
-        reachOf_[i] = ReachTableFor(car.length, axis);
-        startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << shift_[i];
+        lanes_[i].lineShift = horizontal_[i] ? car.row * width_ : car.column * height_;
+        lanes_[i].lineMask = (uint64_t{1} << axis) - 1;
+        lanes_[i].reach = ReachTableFor(car.length, axis);
+        startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << lanes_[i].shift;
+    }
+    movable_ = 0;
+    mostSlides_ = 0;
+    boardCells_ = width_ * height_ == 64 ? ~uint64_t{0} : (uint64_t{1} << (width_ * height_)) - 1;
+    for (int i = 0; i < carCount_; ++i) {
+        mostSlides_ = std::max(mostSlides_, maxPosition_[i]);
+        if (maxPosition_[i] > 0) {
+            movable_ |= uint32_t{1} << i;
+        }
+        for (int from = 0; from <= maxPosition_[i]; ++from) {
+            for (int to = from; to <= maxPosition_[i]; ++to) {
+                uint32_t crossing = 0;
+                for (int j = 0; j < carCount_; ++j) {
+                    if ((lineCells_[j] & swept_[i][from][to]) != 0) {
+                        crossing |= uint32_t{1} << j;
+                    }
+                }
+                crossing_[i][from][to] = crossing;
+            }
+        }
     }
     for (int p = 0; p <= maxPosition_[0]; ++p) {
-        if (p >= maxPosition_[0] - 1) {
+        if (p == maxPosition_[0] || (p == maxPosition_[0] - 1 && rule == ExitRule::SlideOnly)) {
             exitPath_[p] = ~uint64_t{0};
             continue;
         }
@@ -91,16 +133,136 @@ bool CompactBoard::Prepare(const Map& map) {
     return true;
 }
 
+bool CompactBoard::CanLeavePlayerRow(uint64_t key, uint64_t cells, uint64_t cellsT,
+                                     uint64_t blocker) const {
+    const int column = std::countr_zero(blocker) % width_;
+    for (uint32_t candidates = verticalInColumn_[static_cast<std::size_t>(column)]; candidates != 0;
+         candidates &= candidates - 1) {
+        const int j = std::countr_zero(candidates);
+        const int q = Position(key, j);
+        if ((cells_[j][q] & blocker) == 0) {
+            continue;
+        }
+        const int reach = Reach(j, q, cells, cellsT);
+        const int low = reach & 0xFF;
+        const int high = reach >> 8;
+        const uint32_t within = ((uint32_t{2} << high) - 1) & ~((uint32_t{1} << low) - 1);
+        return (within & clearOfPlayerRow_[j]) != 0;
+    }
+    // A car lying along the row never leaves it.
+    return false;
+}
+
+int CompactBoard::ShortExitDistance(uint64_t key, uint64_t cells, uint64_t cellsT) const {
+    const int p = Position(key, 0);
+    if (OnEdgeColumn(p)) {
+        if (rule_ == ExitRule::Drag) {
+            return 1;
+        }
+        // Any slide back leaves the cells it passed and the ones it left empty.
+        return p > 0 && (cells_[0][p - 1] & cells & ~cells_[0][p]) == 0 ? 2 : 0;
+    }
+    const uint64_t blockers = cells & exitPath_[p];
+    if (blockers == 0) {
+        return 1;
+    }
+    // A car standing across the row covers one of its cells, and slides of the player's car
+    // never clear one; so each blocked cell costs at least one slide of its own.
+    const uint64_t first = blockers & (~blockers + 1);
+    const uint64_t rest = blockers & ~first;
+    if (rest == 0) {
+        return CanLeavePlayerRow(key, cells, cellsT, first) ? 2 : 0;
+    }
+    // Two cars across the row in different columns do not meet: when each can leave the row
+    // in one slide, both can, one after the other.
+    (void)rest;
+    return 0;
+}
+
+bool CompactBoard::IsProvenStuck(uint64_t key) const {
+    std::array<int, kMaxCars> low{};
+    std::array<int, kMaxCars> high{};
+    std::array<int, kMaxCars> at{};
+    // Cars of one line in the order they stand, each with the car after it on its line.
+    std::array<int, kMaxCars> nextOnLine{};
+    for (int i = 0; i < carCount_; ++i) {
+        low[i] = 0;
+        high[i] = maxPosition_[i];
+        at[i] = Position(key, i);
+        nextOnLine[i] = -1;
+    }
+    for (int i = 0; i < carCount_; ++i) {
+        for (int j = 0; j < carCount_; ++j) {
+            if (j == i || horizontal_[j] != horizontal_[i] ||
+                lanes_[j].lineShift != lanes_[i].lineShift || at[j] < at[i]) {
+                continue;
+            }
+            if (nextOnLine[i] < 0 || at[j] < at[nextOnLine[i]]) {
+                nextOnLine[i] = j;
+            }
+        }
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 0; i < carCount_; ++i) {
+            const int j = nextOnLine[i];
+            if (j < 0) {
+                continue;
+            }
+            const int length = std::popcount(cells_[i][at[i]]);
+            if (low[j] < low[i] + length) {
+                low[j] = low[i] + length;
+                changed = true;
+            }
+            if (high[i] > high[j] - length) {
+                high[i] = high[j] - length;
+                changed = true;
+            }
+        }
+        // Cells a car covers wherever it stands in its range.
+        std::array<uint64_t, kMaxCars> always{};
+        uint64_t anyAlways = 0;
+        for (int i = 0; i < carCount_; ++i) {
+            uint64_t cells = ~uint64_t{0};
+            for (int p = low[i]; p <= high[i]; ++p) {
+                cells &= cells_[i][p];
+            }
+            always[i] = cells;
+            anyAlways |= cells;
+        }
+        for (int i = 0; i < carCount_; ++i) {
+            const uint64_t blocked = anyAlways & ~always[i];
+            int from = at[i];
+            while (from > low[i] && (cells_[i][from - 1] & blocked) == 0) {
+                --from;
+            }
+            int to = at[i];
+            while (to < high[i] && (cells_[i][to + 1] & blocked) == 0) {
+                ++to;
+            }
+            if (from != low[i] || to != high[i]) {
+                low[i] = from;
+                high[i] = to;
+                changed = true;
+            }
+        }
+    }
+    return high[0] < maxPosition_[0];
+}
+
 const uint16_t* CompactBoard::ReachTableFor(int length, int axis) {
     std::vector<uint16_t>& table = reach_[static_cast<std::size_t>((length - 1) * 8 + axis - 1)];
     if (!table.empty()) {
         return table.data();
     }
-    // Cars slide within 0 .. axis - length; a run stops at the first blocked cell.
+    // Cars slide within 0 .. axis - length; a run stops at the first blocked cell. The line
+    // holds the car's own cells too; they never block it.
     table.assign(static_cast<std::size_t>(kMaxPositions) * 256, 0);
     const int highest = axis - length;
     for (int p = 0; p <= std::max(highest, 0); ++p) {
-        for (int line = 0; line < (1 << axis); ++line) {
+        const int own = ((1 << length) - 1) << p;
+        for (int cellsOnLine = 0; cellsOnLine < (1 << axis); ++cellsOnLine) {
+            const int line = cellsOnLine & ~own;
             int low = p;
             while (low > 0 && (line & (1 << (low - 1))) == 0) {
                 --low;
@@ -109,7 +271,7 @@ const uint16_t* CompactBoard::ReachTableFor(int length, int axis) {
             while (high < highest && (line & (1 << (high + length))) == 0) {
                 ++high;
             }
-            table[static_cast<std::size_t>(p) * 256 + static_cast<std::size_t>(line)] =
+            table[static_cast<std::size_t>(p) * 256 + static_cast<std::size_t>(cellsOnLine)] =
                 static_cast<uint16_t>(low | (high << 8));
         }
     }

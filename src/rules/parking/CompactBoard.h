@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -9,6 +10,11 @@
 #include "rules/parking/Map.h"
 
 namespace Gameplays::Lotrix {
+
+// How the player's car may leave. SlideOnly: by a slide that starts left of the edge column,
+// as the move generator has it (a car already touching the right edge must back off first).
+// Drag: also straight from the edge column, as a drag in the game allows.
+enum class ExitRule { SlideOnly, Drag };
 
 // A board of up to 64 cells packed for fast searching. The cars' fixed coordinates, lengths
 // and orientations are prepared once; a board of that family is then one 64-bit key holding
@@ -24,25 +30,26 @@ class CompactBoard {
     // Packs `map` when the fast search covers it: at most 64 cells, the player's car
     // horizontal with length 2 and not yet at the exit, every car on the board, no overlaps,
     // and the keys fit in 63 bits. False otherwise (the caller falls back to the plain search).
-    bool Prepare(const Map& map);
+    bool Prepare(const Map& map, ExitRule rule = ExitRule::SlideOnly);
 
     int CarCount() const { return carCount_; }
     uint64_t StartKey() const { return startKey_; }
 
     // Sliding coordinate of car `i` in `key`.
     int Position(uint64_t key, int i) const {
-        return static_cast<int>((key >> shift_[i]) & fieldMask_[i]);
+        return static_cast<int>((key >> lanes_[i].shift) & lanes_[i].fieldMask);
     }
     // Key with car `i` moved from `from` to `to`.
     uint64_t Moved(uint64_t key, int i, int from, int to) const {
-        return key ^ (static_cast<uint64_t>(from ^ to) << shift_[i]);
+        return key ^ (static_cast<uint64_t>(from ^ to) << lanes_[i].shift);
     }
     // Cells of car `i` at sliding coordinate `p`; at the exit position only its on-board cell.
     uint64_t CellsOf(int i, int p) const { return cells_[i][p]; }
     // Cells covered by every car of `key`.
     uint64_t Occupancy(uint64_t key) const;
-    // The player's car of this board can drive straight out: it is not on the edge column
-    // (the generator gives it no slide from there) and every cell right of it is empty.
+    // The player's car of this board can drive straight out: every cell right of it is empty
+    // and, under the slide rule, it is not on the edge column (the generator gives it no slide
+    // from there).
     bool IsWinnable(uint64_t key, uint64_t occupancy) const {
         return (occupancy & exitPath_[Position(key, 0)]) == 0;
     }
@@ -51,19 +58,51 @@ class CompactBoard {
     uint64_t TransposedCellsOf(int i, int p) const { return cellsT_[i][p]; }
     uint64_t TransposedOccupancy(uint64_t key) const;
     // The lowest and highest sliding coordinate car `i` at `p` can reach, given the cells of
-    // the other cars (plain and transposed), packed as low | high << 8. The slide into the exit
-    // is left out: it is only open on a winnable board.
-    int Reach(int i, int p, uint64_t others, uint64_t othersT) const {
-        const uint64_t line = ((horizontal_[i] ? others : othersT) >> lineShift_[i]) & lineMask_[i];
-        return reachOf_[i][static_cast<std::size_t>(p) * 256 + line];
+    // every car of the board (plain and transposed; its own cells do not block it), packed as
+    // low | high << 8. The slide into the exit is left out: it is only open on a winnable board.
+    int Reach(int i, int p, uint64_t cells, uint64_t cellsT) const {
+        const uint64_t along = (cells & lanes_[i].alongMask) | (cellsT & ~lanes_[i].alongMask);
+        const uint64_t line = (along >> lanes_[i].lineShift) & lanes_[i].lineMask;
+        return lanes_[i].reach[static_cast<std::size_t>(p) * 256 + line];
     }
     // Every cell car `i` covers while sliding between coordinates `from` and `to`.
     uint64_t SweptCells(int i, int from, int to) const {
         return from < to ? swept_[i][from][to] : swept_[i][to][from];
     }
+    // Bit offset of car `i`'s field in a key.
+    int Shift(int i) const { return lanes_[i].shift; }
+    // The most slides one car can have from one place: its line's positions but one.
+    int MostSlides() const { return mostSlides_; }
+    // Cars that can slide at all (their line is longer than they are), as a bit set.
+    uint32_t MovableCars() const { return movable_; }
+    // Cars whose line meets the cells car `i` swept sliding between `from` and `to`.
+    uint32_t CarsCrossing(int i, int from, int to) const {
+        return from < to ? crossing_[i][from][to] : crossing_[i][to][from];
+    }
     // Cells of the whole line car `i` slides along.
     uint64_t LineCells(int i) const { return lineCells_[i]; }
     bool IsHorizontal(int i) const { return horizontal_[i]; }
+    // The cells just before and just after car `i` at `p` along its axis, where they are on
+    // the board (none past the right edge for the player's car on the edge column): a car
+    // whose neighbour cells are all taken cannot slide.
+    uint64_t NeighbourCells(int i, int p) const { return neighbours_[i][p]; }
+    // How near the player's car is to the exit. 1 or 2: exactly that many slides take it out
+    // (1: it can drive straight out; 2: it stands on the edge column and can back off, or one
+    // car across its path can leave the row in one slide). 3: more than two, but three do it
+    // (two cars across its path that can each leave the row in one slide). 0: anything else
+    // (three slides may still be enough; the search has to tell).
+    int ShortExitDistance(uint64_t key, uint64_t cells, uint64_t cellsT) const;
+    ExitRule Rule() const { return rule_; }
+    // Cells of the player's path to the exit that other cars cover (none once it can drive out;
+    // under the slide rule the edge column counts as all blocked).
+    int PathBlockers(uint64_t key, uint64_t cells) const {
+        return std::popcount(cells & exitPath_[Position(key, 0)] & boardCells_);
+    }
+    // True when the player's car can never reach the exit, shown without a search: every
+    // car gets the widest range it could ever slide over, narrowed until nothing changes by
+    // two facts: cars on one line never pass each other, and no car enters a cell that another
+    // car covers wherever in its range it stands. False means nothing (a search must tell).
+    bool IsProvenStuck(uint64_t key) const;
     // Highest sliding coordinate car `i` may take (the exit position for the player's car).
     int MaxPosition(int i) const { return maxPosition_[i]; }
     // Sliding coordinate of the player's car at the exit.
@@ -84,28 +123,48 @@ class CompactBoard {
 
   private:
     const uint16_t* ReachTableFor(int length, int axis);
+    // The car across the player's row on cell `blocker` can leave the row in one slide.
+    bool CanLeavePlayerRow(uint64_t key, uint64_t cells, uint64_t cellsT, uint64_t blocker) const;
 
     int carCount_ = 0;
+    ExitRule rule_ = ExitRule::SlideOnly;
     int32_t width_ = 0;
     int32_t height_ = 0;
     uint64_t startKey_ = 0;
     CarArray templateCars_;
-    std::array<int, kMaxCars> shift_{};
-    std::array<uint64_t, kMaxCars> fieldMask_{};
+    // What the search reads of every car at every board, kept together.
+    struct Lane {
+        uint64_t fieldMask = 0;  // its field in a key, once shifted down
+        // All ones for a horizontal car (its line is read from the plain cells), none for a
+        // vertical one (from the transposed cells).
+        uint64_t alongMask = 0;
+        uint64_t lineMask = 0;            // the cells of its line, once shifted down
+        const uint16_t* reach = nullptr;  // its reach table
+        int32_t shift = 0;                // bit offset of its field in a key
+        int32_t lineShift = 0;            // bit offset of its line in the (transposed) cells
+    };
+    std::array<Lane, kMaxCars> lanes_{};
     std::array<int, kMaxCars> maxPosition_{};
     std::array<bool, kMaxCars> horizontal_{};
     std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cells_{};
     std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cellsT_{};
     std::array<std::array<std::array<uint64_t, kMaxPositions>, kMaxPositions>, kMaxCars> swept_{};
     std::array<uint64_t, kMaxCars> lineCells_{};
-    std::array<int, kMaxCars> lineShift_{};
-    std::array<uint64_t, kMaxCars> lineMask_{};
-    std::array<const uint16_t*, kMaxCars> reachOf_{};
+    uint32_t movable_ = 0;
+    uint64_t boardCells_ = 0;
+    int mostSlides_ = 0;
+    std::array<std::array<std::array<uint32_t, kMaxPositions>, kMaxPositions>, kMaxCars>
+        crossing_{};
     // One table per (length, line size), made when first needed: for each position and each
     // set of blocked line cells, the reach of a car there.
     std::array<std::vector<uint16_t>, 64> reach_;
-    // Cells that must be empty for the player's car at p to drive out; all bits on the edge
-    // column and at the exit, where it cannot.
+    std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> neighbours_{};
+    // Vertical cars per column, as bit sets of car indices.
+    std::array<uint32_t, 8> verticalInColumn_{};
+    // Per car, the sliding coordinates at which it keeps clear of the player's row.
+    std::array<uint32_t, kMaxCars> clearOfPlayerRow_{};
+    // Cells that must be empty for the player's car at p to drive out; all bits where it
+    // cannot (at the exit, and on the edge column under the slide rule).
     std::array<uint64_t, kMaxPositions> exitPath_{};
 };
 

@@ -88,9 +88,22 @@ class Map {
 };
 
 // Hash and equality for sets of boards (the solver's visited set).
+// The hash mixes every field of every car in order (GetHashCode's XOR fold makes permuted and
+// mirrored boards collide, which makes large searches crawl).
 struct MapHasher {
     std::size_t operator()(const Map& map) const {
-        return static_cast<std::size_t>(static_cast<uint32_t>(map.GetHashCode()));
+        uint64_t hash = 0x9E3779B97F4A7C15ULL;
+        if (map.cars) {
+            for (const Car& car : *map.cars) {
+                for (const int32_t field :
+                     {car.column, car.row, car.length, static_cast<int32_t>(car.orientation)}) {
+                    hash ^= static_cast<uint32_t>(field);
+                    hash *= 0xBF58476D1CE4E5B9ULL;
+                    hash ^= hash >> 31;
+                }
+            }
+        }
+        return static_cast<std::size_t>(hash);
     }
 };
 struct MapEquality {

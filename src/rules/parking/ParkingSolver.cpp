@@ -1,6 +1,8 @@
 #include "rules/parking/ParkingSolver.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <deque>
 
 #include "rules/parking/MapRecord.h"
@@ -9,7 +11,10 @@ namespace Gameplays::Lotrix {
 
 namespace {
 
-constexpr int kInitialTableBits = 10;
+constexpr int kInitialTableBits = 12;
+// The visited table is kept at most an eighth full: probes then nearly always end at the first
+// slot, which costs less than the extra memory.
+constexpr std::size_t kTableSlotsPerBoard = 8;
 
 inline uint64_t Spread(uint64_t key) {
     return key * 0x9E3779B97F4A7C15ULL;
@@ -29,7 +34,8 @@ void ParkingSolver::Grow() {
     table_.assign(std::size_t{1} << bits, CompactBoard::kNoKey);
     tableMask_ = (uint64_t{1} << bits) - 1;
     tableShift_ = 64 - bits;
-    for (const Node& node : nodes_) {
+    for (std::size_t k = 0; k < nodeCount_; ++k) {
+        const Node& node = nodes_[k];
         uint64_t slot = Spread(node.key) >> tableShift_;
         while (table_[slot] != CompactBoard::kNoKey) {
             slot = (slot + 1) & tableMask_;
@@ -53,8 +59,9 @@ inline bool ParkingSolver::Insert(uint64_t key) {
     }
 }
 
-int64_t ParkingSolver::Search() {
-    nodes_.clear();
+template <bool movesOnly>
+ParkingSolver::Found ParkingSolver::Search() {
+    nodeCount_ = 0;
     table_.assign(std::size_t{1} << kInitialTableBits, CompactBoard::kNoKey);
     tableMask_ = (uint64_t{1} << kInitialTableBits) - 1;
     tableShift_ = 64 - kInitialTableBits;
@@ -62,14 +69,37 @@ int64_t ParkingSolver::Search() {
     const uint64_t start = board_.StartKey();
     const uint64_t startCells = board_.Occupancy(start);
     Insert(start);
-    nodes_.push_back({start, startCells, board_.TransposedOccupancy(start), 0, -1, 0});
-    if (board_.IsWinnable(start, startCells)) {
-        return 0;
+    if (nodes_.empty()) {
+        nodes_.resize(1024);
     }
-    const int carCount = board_.CarCount();
+    nodes_[nodeCount_++] = {start, startCells, board_.TransposedOccupancy(start), 0, -1, 0};
+    const auto exitDistance = [&](const Node& node) {
+        if (movesOnly) {
+            return board_.ShortExitDistance(node.key, node.cells, node.cellsT);
+        }
+        return board_.IsWinnable(node.key, node.cells) ? 1 : 0;
+    };
+    // A board known to be three slides from the exit gives the answer once no board of its
+    // layer or an earlier one is nearer (the nearer ones are all recognised).
+    Found withinThree{-1, 0};
+    std::size_t threeFromLayer = SIZE_MAX;
+    if (const int distance = exitDistance(nodes_[0]); distance == 1 || distance == 2) {
+        return {0, distance};
+    } else if (distance == 3) {
+        withinThree = {0, 3};
+        threeFromLayer = 0;
+    }
+    std::size_t layer = 0;
+    std::size_t layerEnd = 1;
     // The successors of one board, in the generator's order, before they are looked up.
+    struct Pending {
+        uint64_t key;
+        int8_t car;
+        int8_t from;
+        int8_t to;
+    };
     constexpr int kMaxSuccessors = CompactBoard::kMaxCars * CompactBoard::kMaxPositions;
-    Node next[kMaxSuccessors];
+    Pending next[kMaxSuccessors];
 
     // The queue is the list of boards in the order they were found. The first winnable board
     // found is the first the plain search dequeues among those that can drive out, and its
@@ -82,29 +112,33 @@ int64_t ParkingSolver::Search() {
     // - slides of a car with a lower index than the one that just moved, when the two slides
     //   stay clear of each other: the parent made that slide first (lower cars come first in
     //   the generator), so the board it made is ahead in the queue and found this one already.
-    for (std::size_t head = 0; head < nodes_.size(); ++head) {
-        if (budget_ != 0 && nodes_.size() > budget_) {
-            exhausted_ = true;
-            return -1;
+    for (std::size_t head = 0; head < nodeCount_; ++head) {
+        if (head == layerEnd) {
+            ++layer;
+            layerEnd = nodeCount_;
+        }
+        if (threeFromLayer <= layer) {
+            return withinThree;
         }
         const Node node = nodes_[head];
         int count = 0;
         const int moved = node.movedCar;
+        uint32_t todo = board_.MovableCars();
+        if (moved >= 0) {
+            // Cars after the one that moved, and the earlier ones whose line it crossed.
+            const uint32_t earlierCars = (uint32_t{1} << moved) - 1;
+            const uint32_t crossed =
+                board_.CarsCrossing(moved, node.movedFrom, board_.Position(node.key, moved));
+            todo &= (~earlierCars & ~(uint32_t{1} << moved)) | (crossed & earlierCars);
+        }
         const uint64_t lastSwept =
             moved < 0 ? 0
                       : board_.SweptCells(moved, node.movedFrom, board_.Position(node.key, moved));
-        for (int i = 0; i < carCount; ++i) {
-            if (i == moved || board_.MaxPosition(i) == 0) {
-                continue;
-            }
-            const bool earlier = i < moved;
-            if (earlier && (board_.LineCells(i) & lastSwept) == 0) {
-                continue;
-            }
+        for (; todo != 0; todo &= todo - 1) {
+            const int i = std::countr_zero(todo);
             const int p = board_.Position(node.key, i);
-            const uint64_t others = node.cells & ~board_.CellsOf(i, p);
-            const uint64_t othersT = node.cellsT & ~board_.TransposedCellsOf(i, p);
-            const int reach = board_.Reach(i, p, others, othersT);
+            const bool earlier = i < moved;
+            const int reach = board_.Reach(i, p, node.cells, node.cellsT);
             const int low = reach & 0xFF;
             const int high = reach >> 8;
             if (low == high) {
@@ -114,13 +148,19 @@ int64_t ParkingSolver::Search() {
                 if (earlier && (board_.SweptCells(i, p, q) & lastSwept) == 0) {
                     return;
                 }
-                next[count++] = {board_.Moved(node.key, i, p, q),
-                                 others | board_.CellsOf(i, q),
-                                 othersT | board_.TransposedCellsOf(i, q),
-                                 static_cast<uint32_t>(head),
-                                 static_cast<int16_t>(i),
-                                 static_cast<int16_t>(p)};
+                next[count++] = {board_.Moved(node.key, i, p, q), static_cast<int8_t>(i),
+                                 static_cast<int8_t>(p), static_cast<int8_t>(q)};
             };
+            if constexpr (movesOnly) {
+                // The count does not depend on the order within a board.
+                for (int q = low; q < p; ++q) {
+                    add(q);
+                }
+                for (int q = p + 1; q <= high; ++q) {
+                    add(q);
+                }
+                continue;
+            }
             // Horizontal: right then left; vertical: up then down; the farther slide first.
             if (board_.IsHorizontal(i)) {
                 for (int q = high; q > p; --q) {
@@ -138,8 +178,11 @@ int64_t ParkingSolver::Search() {
                 }
             }
         }
-        if ((nodes_.size() + static_cast<std::size_t>(count)) * 2 > table_.size()) {
+        if ((nodeCount_ + static_cast<std::size_t>(count)) * kTableSlotsPerBoard > table_.size()) {
             Grow();
+        }
+        if (nodeCount_ + static_cast<std::size_t>(count) > nodes_.size()) {
+            nodes_.resize(nodes_.size() * 2);
         }
         for (int j = 0; j < count; ++j) {
             __builtin_prefetch(&table_[Spread(next[j].key) >> tableShift_]);
@@ -148,13 +191,33 @@ int64_t ParkingSolver::Search() {
             if (!Insert(next[j].key)) {
                 continue;
             }
-            nodes_.push_back(next[j]);
-            if (board_.IsWinnable(next[j].key, next[j].cells)) {
-                return static_cast<int64_t>(nodes_.size()) - 1;
+            const int i = next[j].car;
+            const int p = next[j].from;
+            const int q = next[j].to;
+            nodes_[nodeCount_++] = {
+                next[j].key,
+                (node.cells & ~board_.CellsOf(i, p)) | board_.CellsOf(i, q),
+                (node.cellsT & ~board_.TransposedCellsOf(i, p)) | board_.TransposedCellsOf(i, q),
+                static_cast<uint32_t>(head),
+                static_cast<int16_t>(i),
+                static_cast<int16_t>(p)};
+            if (budget_ != 0 && nodeCount_ > budget_) {
+                exhausted_ = true;
+                return {-1, 0};
+            }
+            // Boards are found layer by layer, so the first one near the exit is on a shortest
+            // way out: a board nearer to it would have a predecessor found earlier.
+            const int distance = exitDistance(nodes_[nodeCount_ - 1]);
+            if (distance == 1 || distance == 2) {
+                return {static_cast<int64_t>(nodeCount_) - 1, distance};
+            }
+            if (distance == 3 && threeFromLayer == SIZE_MAX) {
+                withinThree = {static_cast<int64_t>(nodeCount_) - 1, 3};
+                threeFromLayer = layer + 1;
             }
         }
     }
-    return -1;
+    return withinThree;
 }
 
 SolveResult ParkingSolver::Solve(const Map& initial) {
@@ -170,8 +233,8 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
         result.exhausted = exhausted_;
         return result;
     }
-    const int64_t found = Search();
-    result.explored = nodes_.size();
+    const int64_t found = Search<false>().index;
+    result.explored = nodeCount_;
     result.exhausted = exhausted_;
     if (found < 0) {
         return result;
@@ -195,8 +258,18 @@ SolveResult ParkingSolver::Solve(const Map& initial) {
     return result;
 }
 
-std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t* explored) {
-    if (initial.IsAtExit() || !board_.Prepare(initial)) {
+std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t* explored,
+                                                 ExitRule rule) {
+    exhausted_ = false;
+    if (initial.IsAtExit() || !board_.Prepare(initial, rule)) {
+        // A drag differs from the slides only where the player's car can already drive out:
+        // later on, the slide that brings it to the edge column could have taken it out.
+        if (rule == ExitRule::Drag && !initial.IsAtExit() && initial.CheckCanWin()) {
+            if (explored) {
+                *explored = 1;
+            }
+            return 1;
+        }
         SolveResult result = Solve(initial);
         if (explored) {
             *explored = result.explored;
@@ -206,16 +279,21 @@ std::optional<int32_t> ParkingSolver::SolveMoves(const Map& initial, std::size_t
         }
         return result.solution->MoveCount;
     }
-    exhausted_ = false;
-    const int64_t found = Search();
-    if (explored) {
-        *explored = nodes_.size();
-    }
-    if (found < 0) {
+    if (board_.IsProvenStuck(board_.StartKey())) {
+        if (explored) {
+            *explored = 1;
+        }
         return std::nullopt;
     }
-    int32_t moves = 1;
-    for (std::size_t at = static_cast<std::size_t>(found); at != 0; at = nodes_[at].parent) {
+    const Found found = Search<true>();
+    if (explored) {
+        *explored = nodeCount_;
+    }
+    if (found.index < 0) {
+        return std::nullopt;
+    }
+    int32_t moves = found.distance;
+    for (std::size_t at = static_cast<std::size_t>(found.index); at != 0; at = nodes_[at].parent) {
         ++moves;
     }
     return moves;
@@ -237,12 +315,6 @@ std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::si
     start->KnownBoards = std::make_shared<MapSet>();
     queue.push_back(start);
     while (!queue.empty()) {
-        if (budget != 0 && touched() > budget) {
-            if (exhausted) {
-                *exhausted = true;
-            }
-            break;
-        }
         std::shared_ptr<MapRecord> node = queue.front();
         queue.pop_front();
         if (node->Map.IsAtExit()) {
@@ -260,6 +332,15 @@ std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial, std::si
         for (const Map& next : node->Map.GetLegalMoves()) {
             if (!visited.insert(next).second) {
                 continue;
+            }
+            if (budget != 0 && touched() > budget) {
+                if (exhausted) {
+                    *exhausted = true;
+                }
+                if (explored) {
+                    *explored = touched();
+                }
+                return nullptr;
             }
             startSeen = startSeen || next.Equals(initial);
             auto record = std::make_shared<MapRecord>();

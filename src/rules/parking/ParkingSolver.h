@@ -34,8 +34,11 @@ class ParkingSolver {
     // The shortest solution of `initial`, with Moves[0] = `initial` itself.
     SolveResult Solve(const Map& initial);
     // Only the number of slides of the shortest solution (none when there is no way out);
-    // `explored` receives the distinct boards touched.
-    std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr);
+    // `explored` receives the distinct boards touched. With ExitRule::Drag the player's car
+    // may also drive out straight from the edge column, as a drag in the game lets it: the
+    // fewest moves a player needs.
+    std::optional<int32_t> SolveMoves(const Map& initial, std::size_t* explored = nullptr,
+                                      ExitRule rule = ExitRule::SlideOnly);
 
     // The most boards one solve may touch; 0, the default, for no limit. A solve that would
     // touch more gives up with no solution and Exhausted() true, so that a hostile board
@@ -46,9 +49,17 @@ class ParkingSolver {
     bool Exhausted() const { return exhausted_; }
 
   private:
-    // Searches the prepared board; returns the index of the first winnable board in the
-    // queue, or -1 when none is reachable.
-    int64_t Search();
+    // A board the search stopped at and the fewest slides from it to the exit.
+    struct Found {
+        int64_t index;  // in the queue; -1 when no board of the set can get out
+        int distance;
+    };
+    // Searches the prepared board. With `movesOnly` false (the solution's boards are wanted) it
+    // stops at the first board that can drive straight out (the one the plain search's solution
+    // passes). With `movesOnly` true it stops one layer earlier, at the first board two slides from
+    // the exit, which gives the same count.
+    template <bool movesOnly>
+    Found Search();
     bool Insert(uint64_t key);
     void Grow();
 
@@ -63,19 +74,22 @@ class ParkingSolver {
     };
 
     CompactBoard board_;
+    std::size_t budget_ = 0;
+    bool exhausted_ = false;
+    // The boards found, in the order found; only the first nodeCount_ are in use.
     std::vector<Node> nodes_;
+    std::size_t nodeCount_ = 0;
     std::vector<uint64_t> table_;
     uint64_t tableMask_ = 0;
     int tableShift_ = 0;
-    std::size_t budget_ = 0;
-    bool exhausted_ = false;
 };
 
 // The plain breadth-first search over Map values: a queue of MapRecord, successors in the
 // generator's order, a visited set by board equality, the goal test when a node is dequeued.
 // It covers every board; the fast solver falls back to it and the tests hold the fast solver
-// to it. `explored` receives the distinct boards touched. With a `budget` (0: none) the search
-// gives up once it has touched more boards than that, returns null and sets `*exhausted`.
+// to it. `explored` receives the distinct boards touched.
+// With a `budget` (0: none) the search gives up once it has touched more boards than that,
+// returns null and sets `*exhausted`.
 std::shared_ptr<MapSolution> FindSolutionBFSStraight(const Map& initial,
                                                      std::size_t* explored = nullptr,
                                                      std::size_t budget = 0,

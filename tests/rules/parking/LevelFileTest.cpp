@@ -77,8 +77,17 @@ TEST(LevelFileTest, RejectsBrokenFiles) {
         {broken("\"cars\":3", "\"cars\":1e300"), "grade: field 'cars' is not an integer"},
         {broken("\"reachable\":40", "\"reachable\":18446744073709551615"),
          "grade: field 'reachable' is out of range"},
-        {broken("\"grade\": {\"cars\":3,\"carsMovedTwice\":0,\"reachable\":40}", "\"grade\": 7"),
+        {broken("\"grade\": {\"cars\":3,\"carsMovedTwice\":0,\"carsToMove\":0,\"deadEnds\":0,"
+                "\"greedyPercent\":0,\"reachable\":40,\"startSlides\":0}",
+                "\"grade\": 7"),
          "field 'grade' is not an object"},
+        {broken("\"difficulty\": 0", "\"difficulty\": 11"),
+         "difficulty 11 is not between 0 and 10"},
+        // Larger than the game can show, or more cars than cells: refused before any search.
+        {broken("\"width\": 6, \"height\": 6", "\"width\": 17, \"height\": 6"),
+         "map: size 17 x 6 is larger than the game can show (16 x 16)"},
+        {broken("\"width\": 6, \"height\": 6", "\"width\": 2, \"height\": 1"),
+         "map: 3 cars do not fit on 2 cells"},
         // An unsigned number past int64 must not wrap into a small one.
         {broken("\"index\": 0", "\"index\": 18446744073709551615"),
          "field 'index' is out of range"},

@@ -108,12 +108,13 @@ TEST(SolverTest, FastSolverMatchesThePlainSearchOnRandomBoards) {
         const int carsWanted =
             (cells >= 25 ? cells / 4 : 2) + static_cast<int>(random() % (cells / 5 + 1));
         const Map start = RandomBoard(random, width, height, carsWanted);
-        std::size_t fastExplored = 0;
-        solver.SolveMoves(start, &fastExplored);
-        if (fastExplored > 400) {
+        const auto fast = solver.Solve(start);
+        if (fast.explored > 400) {
             continue;  // keeps the plain search quick in the sanitised build
         }
-        const auto fast = solver.Solve(start);
+        // The count alone comes from a search that stops earlier; it must agree.
+        const std::optional<int32_t> moves = solver.SolveMoves(start);
+        EXPECT_EQ(moves.value_or(-1), fast.solution ? fast.solution->MoveCount : -1);
         std::size_t plainExplored = 0;
         const auto plain = FindSolutionBFSStraight(start, &plainExplored);
         ExpectSameSolution(fast.solution.get(), plain.get(), start);
@@ -160,9 +161,17 @@ TEST(SolverTest, AStateBudgetStopsLongSearchesAndKeepsEveryAnswerWithinIt) {
         solver.SetStateBudget(free.explored / 2);
         const auto cut = solver.Solve(boards[b]);
         EXPECT_TRUE(cut.exhausted);
-        EXPECT_FALSE(cut.solution);
-        EXPECT_FALSE(solver.SolveMoves(boards[b]));
         EXPECT_TRUE(solver.Exhausted());
+        EXPECT_FALSE(cut.solution);
+        // The count alone may need fewer boards (it stops earlier, and a board that can never
+        // get out may be shown so without a search): it keeps its answer or says it gave up.
+        const auto moves = solver.SolveMoves(boards[b]);
+        if (solver.Exhausted()) {
+            EXPECT_FALSE(moves);
+        } else {
+            EXPECT_EQ(moves,
+                      free.solution ? std::optional(free.solution->MoveCount) : std::nullopt);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "persistence/GameCore/Gameplay/DailyPuzzleData.h"
 #include "persistence/GameCore/Gameplay/GameplayModeData.h"
 #include "platform/engine/JsonFields.h"
 
@@ -23,6 +24,9 @@ class GameplayData {
     std::optional<ModeDatas> _gameplayModeDatas;
     bool _isTutExtraSpear = true;
     bool _isTutSkinShop = true;
+    // Daily parking puzzles won, one entry per day (after the original fields, so that older
+    // saves read as before).
+    std::optional<std::vector<std::shared_ptr<DailyPuzzleData>>> _dailyPuzzles;
 
     // The gameplay manager's live record (null before it has started).
     static std::shared_ptr<GameplayData> Instance();
@@ -36,7 +40,8 @@ class GameplayData {
     std::optional<ModeDatas>& GameplayModeDatas() { return _gameplayModeDatas; }
 
     LOTRIX_RECORD_FIELDS(_version, _totalPlayTime_Count, _totalRestartTime_Count,
-                         _totalPlayTime_Ticks, _gameplayModeDatas, _isTutExtraSpear, _isTutSkinShop)
+                         _totalPlayTime_Ticks, _gameplayModeDatas, _isTutExtraSpear, _isTutSkinShop,
+                         _dailyPuzzles)
 };
 
 }  // namespace MyManager::GameCore::Gameplay

@@ -1,12 +1,20 @@
 #pragma once
 
-#include "platform/engine/Json.h"
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/JsonFields.h"
 
 namespace MyManager::GameCore::OfflineReward {
 
-// The offline reward manager's sub-record of the core save. Until the offline reward manager lands
-// it is kept as the file held it, so writing the core record back never loses any of the player's
-// data.
-using OfflineRewardData = Engine::Json::Value;
+// When the game last lost the focus (date-time ticks on the game's UTC clock), a sub-record of
+// the core save.
+class OfflineRewardData {
+  public:
+    static std::shared_ptr<OfflineRewardData> Instance();
+
+    std::int64_t _lastTimeCloseGame_Ticks = 0;
+    LOTRIX_RECORD_FIELDS(_lastTimeCloseGame_Ticks)
+};
 
 }  // namespace MyManager::GameCore::OfflineReward

@@ -6,7 +6,6 @@
 #include <ctime>
 #include <functional>
 
-#include "core/Abstract/CentralInstance.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Waits.h"
@@ -48,11 +47,16 @@ std::string Frames() {
 
 LogFilterType FlagOf(Engine::LogType type) {
     switch (type) {
-        case Engine::LogType::Error: return LogFilterType::Error;
-        case Engine::LogType::Assert: return LogFilterType::Assert;
-        case Engine::LogType::Warning: return LogFilterType::Warning;
-        case Engine::LogType::Log: return LogFilterType::Log;
-        case Engine::LogType::Exception: return LogFilterType::Exception;
+        case Engine::LogType::Error:
+            return LogFilterType::Error;
+        case Engine::LogType::Assert:
+            return LogFilterType::Assert;
+        case Engine::LogType::Warning:
+            return LogFilterType::Warning;
+        case Engine::LogType::Log:
+            return LogFilterType::Log;
+        case Engine::LogType::Exception:
+            return LogFilterType::Exception;
     }
     return LogFilterType::None;
 }
@@ -69,7 +73,7 @@ bool DeepTrackingManager::IsOnMainThread() {
 }
 
 void DeepTrackingManager::Awake() {
-    if (!Abstract::RegisterCentralInstance(this, instance_) || !_isEnable) {
+    if (!RegisterInstance() || !_isEnable) {
         return;
     }
     Engine::Debug::Log("CrashDeepTrackingManager: Initializing");
@@ -83,9 +87,7 @@ void DeepTrackingManager::Awake() {
 void DeepTrackingManager::OnDestroy() {
     logToken_ = {};
     lowMemoryToken_ = {};
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    ReleaseInstance();
 }
 
 void DeepTrackingManager::OnMessage(const Engine::LogEntry& entry) {

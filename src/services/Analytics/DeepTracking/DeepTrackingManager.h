@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/Abstract/CentralInstance.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Subscription.h"
@@ -17,9 +18,9 @@ namespace MyManager::GameAnalytics::DeepTracking {
 // reports with stack texts. Main-thread messages are handled at once; messages from other
 // threads are stacked and handled once per frame after all updates. A handled report is
 // written, as JSON at the end of the frame, to the crash-report log.
-class DeepTrackingManager : public Engine::Component {
+class DeepTrackingManager : public Engine::Component,
+                            public Abstract::CentralInstance<DeepTrackingManager> {
   public:
-    static DeepTrackingManager* Instance() { return instance_; }
     static bool IsOnMainThread();
 
     void Log() {}
@@ -28,7 +29,8 @@ class DeepTrackingManager : public Engine::Component {
 
     // Set in the scene (the editor's values).
     bool _isEnable = true;
-    LogFilterType _logType = LogFilterType::Error | LogFilterType::Exception | LogFilterType::Assert;
+    LogFilterType _logType =
+        LogFilterType::Error | LogFilterType::Exception | LogFilterType::Assert;
 
     static constexpr std::size_t kKeptReports = 64;
 
@@ -43,7 +45,6 @@ class DeepTrackingManager : public Engine::Component {
     void Handle(DeepTrackingReport report);
     Engine::Routine IEHandle(DeepTrackingReport report);
 
-    static inline DeepTrackingManager* instance_ = nullptr;
     static inline std::thread::id _mainThreadId{};
 
     std::mutex backgroundMutex_;

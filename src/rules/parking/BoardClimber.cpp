@@ -1,0 +1,143 @@
+#include "rules/parking/BoardClimber.h"
+
+#include <vector>
+
+#include "rules/parking/BoardFamily.h"
+
+namespace Gameplays::Lotrix {
+
+namespace {
+
+bool Fits(const std::vector<Car>& cars, const Car& car, std::size_t skip, int32_t size) {
+    if (!car.IsInMap(size, size)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        if (i != skip && cars[i].IsIntersect(car)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A truck one time in three; a horizontal car in the player's row is never made, since it
+// could never let the player's car pass.
+bool RandomCar(std::mt19937_64& random, int32_t size, int32_t playerRow, Car& out) {
+    const int32_t length = random() % 3 == 0 ? 3 : 2;
+    const bool horizontal = random() % 2 == 0;
+    const auto along = static_cast<int32_t>(random() % static_cast<uint64_t>(size - length + 1));
+    const auto across = static_cast<int32_t>(random() % static_cast<uint64_t>(size));
+    out = horizontal ? Car(along, across, length, Orientation::Horizontal)
+                     : Car(across, along, length, Orientation::Vertical);
+    return !(horizontal && across == playerRow);
+}
+
+bool AddRandomCar(std::vector<Car>& cars, std::mt19937_64& random, int32_t size) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        Car car;
+        if (RandomCar(random, size, cars[0].row, car) && Fits(cars, car, cars.size(), size)) {
+            cars.push_back(car);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Map BoardClimber::RandomBoard(std::mt19937_64& random, int32_t row, const Options& options) {
+    std::vector<Car> cars;
+    cars.emplace_back(static_cast<int32_t>(random() % 3), row, 2, Orientation::Horizontal);
+    const int wanted = 3 + static_cast<int>(random() % 10);
+    for (int k = 0; k < wanted && static_cast<int>(cars.size()) < options.maxCars; ++k) {
+        AddRandomCar(cars, random, options.size);
+    }
+    return Normalised(Map(options.size, options.size, MakeCars(std::move(cars))));
+}
+
+Map BoardClimber::Mutate(const Map& board, std::mt19937_64& random, const Options& options) {
+    std::vector<Car> cars = *board.cars;
+    const int kind = static_cast<int>(random() % 3);
+    if (kind == 0 && static_cast<int>(cars.size()) < options.maxCars) {
+        AddRandomCar(cars, random, options.size);
+    } else if (kind == 1 && cars.size() > 3) {
+        cars.erase(cars.begin() + 1 + static_cast<long>(random() % (cars.size() - 1)));
+    } else if (cars.size() > 1) {
+        const std::size_t i = 1 + random() % (cars.size() - 1);
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            Car car;
+            if (RandomCar(random, options.size, cars[0].row, car) &&
+                Fits(cars, car, i, options.size)) {
+                cars[i] = car;
+                break;
+            }
+        }
+    }
+    return Normalised(Map(options.size, options.size, MakeCars(std::move(cars))));
+}
+
+bool BoardClimber::Evaluate(const Map& board, const Options& options, ClimbedBoard& out) {
+    if (!explorer_.Explore(board, options.limit, ExitRule::Drag) || explorer_.Farthest() < 0) {
+        return false;
+    }
+    const auto farthest = static_cast<std::size_t>(explorer_.Farthest());
+    out.moves = explorer_.Distance(farthest);
+    if (out.moves < 2) {
+        return false;
+    }
+    out.start = Normalised(explorer_.BoardAt(farthest));
+    out.reachable = static_cast<int64_t>(explorer_.Size());
+    out.id = FamilyOf(board) + "#" + std::to_string(explorer_.Canonical());
+    // Two moves or more under the drag rule: the exit is shut and the car clear of the edge.
+    const Car& player = (*out.start.cars)[0];
+    return !out.start.CheckCanWin() && player.column + player.length < out.start.width;
+}
+
+void BoardClimber::Climb(uint64_t seed, int32_t row, const Options& options,
+                         const std::function<bool(const ClimbedBoard&)>& found) {
+    std::mt19937_64 random(seed);
+    ClimbedBoard current;
+    Map board = RandomBoard(random, row, options);
+    int attempts = 0;
+    while (!Evaluate(board, options, current)) {
+        if (++attempts > 50) {
+            return;
+        }
+        board = RandomBoard(random, row, options);
+    }
+    ClimbOn(random, board, current, options, found);
+}
+
+void BoardClimber::ClimbFrom(uint64_t seed, const Map& board, const Options& options,
+                             const std::function<bool(const ClimbedBoard&)>& found) {
+    std::mt19937_64 random(seed);
+    ClimbedBoard current;
+    const Map start = Normalised(board);
+    if (Evaluate(start, options, current)) {
+        ClimbOn(random, start, current, options, found);
+    }
+}
+
+void BoardClimber::ClimbOn(std::mt19937_64& random, Map board, ClimbedBoard current,
+                           const Options& options,
+                           const std::function<bool(const ClimbedBoard&)>& found) {
+    if (!found(current)) {
+        return;
+    }
+    for (int step = 0; step < options.steps; ++step) {
+        const Map trial = Mutate(board, random, options);
+        ClimbedBoard candidate;
+        if (!Evaluate(trial, options, candidate)) {
+            continue;
+        }
+        if (!found(candidate)) {
+            return;
+        }
+        if (candidate.moves + options.slack >= current.moves) {
+            board = trial;
+            current = candidate;
+        }
+    }
+}
+
+}  // namespace Gameplays::Lotrix
