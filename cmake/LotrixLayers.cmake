@@ -34,4 +34,4 @@ set(LOTRIX_PLATFORM_RULES
     "input:engine"
     "render:engine"
     "net:engine"
-    "sdk:engine net")
+    "sdk:engine net input render ui")  # the advert stand-in draws its cards with the toolkit

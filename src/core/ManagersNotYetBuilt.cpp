@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
     "IAPManager",
-    "AdsManager",
     // Started, waited for or called by the gameplay manager.
     "SkinManager",
     "SpinRewardManager",

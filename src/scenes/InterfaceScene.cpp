@@ -66,7 +66,7 @@ void BuildQuit(Engine::Transform* popups) {
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {900, 680}, kOrangeRibbon, "Quit game?");
     AddMessage(card->transform(), "Message_TMP", "Your progress is saved.\nSee you soon!",
-               {800, 240}, 40);
+               {800, 200}, 0);
     Button* quit = AddButton(card->transform(), "QuitGameBt", "Quit", "button_orange", {-200, -220},
                              {360, 150});
     quit->Listen(quit->onClick, [panel] { panel->OnClick_QuitGameBt(); });
@@ -83,7 +83,7 @@ void BuildNoInternet(Engine::Transform* popups) {
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {900, 680}, kRedRibbon, "No internet");
     AddMessage(card->transform(), "Message_TMP",
-               "Adverts need a connection.\nCheck your internet and try again.", {800, 260}, 40);
+               "Adverts need a connection.\nCheck your internet and try again.", {800, 200}, 0);
     Button* ok = AddButton(card->transform(), "BackBt", "OK", "button_green", {0, -220});
     panel->SetDefaultButton(BindBack(ok, panel));
 }

@@ -30,6 +30,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/ParkingLevelScene.h"
@@ -208,6 +209,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
+    AddAdsManager(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();

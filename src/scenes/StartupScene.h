@@ -19,7 +19,7 @@ struct StartupSettings {
     // loading screen (the level after the last one won).
     bool continueParking = false;
     // "--daily": open the daily parking puzzle of this day (YYYY-MM-DD) instead.
-    std::string dailyDay;
+    std::string dailyDay{};
     // "--mode water [--level N]": open straight into water-sort level N (0: the player's next).
     bool waterMode = false;
     int waterLevel = 0;

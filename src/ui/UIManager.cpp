@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/Abstract/CentralInstance.h"
 #include "core/GameManager.h"
-#include "core/ManagerSteps.h"
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
 #include "gameplay/GameplayManager.h"
+#include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Networking/CheckInternetable.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -70,7 +72,7 @@ bool Contains(const std::vector<UIPanelAbstract*>& list, const UIPanelAbstract* 
 }  // namespace
 
 void UIManager::Awake() {
-    if (!Abstract::RegisterCentralInstance(this, instance_)) {
+    if (!RegisterInstance()) {
         return;
     }
     RegisterPanels();
@@ -79,11 +81,11 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
+    if (IsRegisteredInstance()) {
         SwitchAction = {};
         AdAction = {};
     }
+    ReleaseInstance();
 }
 
 void UIManager::RegisterPanels() {
@@ -118,12 +120,13 @@ void UIManager::LateStart() {
         popup->LateStart();
     }
     _isInitialized = true;
-    // The advert manager's OnInterstitialClose and OnInterstitialShowFailed call
-    // OnInterstitialFinished once it lands.
-    if (IsManagerNotYetBuilt("AdsManager")) {
-        Engine::Debug::Diagnostic(
-            "UIManager: AdsManager is not built yet; interstitial events are not heard");
-    }
+    using Plugin::Ads::AdsManager;
+    Listen(AdsManager::OnInterstitialShowFailed, [this] { OnInterstitialFinished(); });
+    Listen(AdsManager::OnInterstitialClose, [this] { OnInterstitialFinished(); });
+    // The advert manager's own failure texts reach the player through the notification popup.
+    Listen(AdsManager::OnErrorNotice, [this](const std::string& title, const std::string& text) {
+        Notify(title, text, static_cast<int>(UINotificationType::Error));
+    });
     OpenPanel(_homePanel.Get());
 }
 
@@ -432,7 +435,28 @@ void UIManager::MoveFocus(int step) {
     } else {
         next = step > 0 ? 0 : count - 1;
     }
-    events->SetSelectedGameObject(buttons[static_cast<size_t>(next)]->gameObject());
+    Engine::GameObject* target = buttons[static_cast<size_t>(next)]->gameObject();
+    events->SetSelectedGameObject(target);
+    ShowFocusRing(target);
+}
+
+// A bright rounded outline around the button the keyboard is on; it rides along as the
+// button's child, so it hides with the button's panel.
+void UIManager::ShowFocusRing(Engine::GameObject* button) {
+    Engine::GameObject* ring = _focusRing.Get();
+    if (ring == nullptr) {
+        ring = Engine::UI::WidgetFactory::CreateRect(nullptr, "FocusRing")->gameObject();
+        auto* image = ring->AddComponent<Engine::UI::Image>();
+        image->SetColor(Engine::Color::clear());
+        image->outlineColor = Engine::Color{1.0f, 0.86f, 0.2f, 1.0f};
+        image->outlineWidth = 10.0f;
+        image->cornerRadius = 50.0f;
+        image->raycastTarget = false;
+        _focusRing = ring;
+    }
+    ring->transform()->SetParent(button->transform(), false);
+    ring->GetComponent<Engine::UI::RectTransform>()->Stretch(-16, -16, -16, -16);
+    ring->SetActive(true);
 }
 
 // --- adverts ---
@@ -465,23 +489,26 @@ void UIManager::ShowAdRewarded(int rewardedId) {
            static_cast<int>(UINotificationType::Error));
 }
 
-// Until the advert manager lands there is none: no interstitial is shown (the action runs at
-// once), no advert covers the screen (so the back key works), and a rewarded request fails
-// with the popup a player sees when the adverts cannot start.
+// Without an advert manager (a test scene) no interstitial is shown, so the action runs at once;
+// nothing covers the screen, so the back key works; a rewarded request fails with a popup.
 bool UIManager::AdsManagerReady() const {
-    return false;
+    return Plugin::Ads::AdsManager::Instance() != nullptr &&
+           Plugin::Ads::AdsManager::IsInitialized();
 }
 
 bool UIManager::IsShowingAdFullScreen() const {
-    return false;
+    const auto* ads = Plugin::Ads::AdsManager::Instance();
+    return ads != nullptr && ads->IsShowingAdFullScreen();
 }
 
 bool UIManager::Interstitial_Show() {
-    return false;
+    auto* ads = Plugin::Ads::AdsManager::Instance();
+    return ads != nullptr && ads->Interstitial_Show();
 }
 
-bool UIManager::Reward_Show(int /*rewardedId*/) {
-    return false;
+bool UIManager::Reward_Show(int rewardedId) {
+    auto* ads = Plugin::Ads::AdsManager::Instance();
+    return ads != nullptr && ads->Reward_Show(rewardedId);
 }
 
 // --- the per-mode panels and sounds ---

@@ -6,14 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Abstract/CentralInstance.h"
 #include "core/Abstract/ManagerBase.h"
 #include "gameplay/GameplayType.h"
 #include "platform/engine/Ref.h"
 #include "presentation/Audio/AudioAsset.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace MyManager::UI {
 
@@ -25,7 +27,7 @@ class UIPanelAbstract;
 // panels (waiting for the leaving panel's close animation when both sides allow it), walks back
 // on Escape, presses the top panel's button on Enter, defers actions until an interstitial has
 // closed, and holds the level gate every play, replay and home button goes through.
-class UIManager : public Abstract::ManagerBase {
+class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance<UIManager> {
   public:
     static constexpr const char* _modeIsUnavailableTitle_Text = "Coming soon";
     static constexpr const char* _modeIsUnavailableSub_Text =
@@ -40,7 +42,7 @@ class UIManager : public Abstract::ManagerBase {
     static inline std::function<void()> SwitchAction;
     static inline std::function<void()> AdAction;
 
-    static UIManager* Instance() { return instance_; }
+    using Abstract::CentralInstance<UIManager>::Instance;
 
     bool IsEnable_BackBt() const { return _isEnable_BackBt; }
     void SetIsEnable_BackBt(bool value) { _isEnable_BackBt = value; }
@@ -150,14 +152,13 @@ class UIManager : public Abstract::ManagerBase {
     void Notify(const std::string& title, const std::string& message, int type);
     void PressEnter();
     void MoveFocus(int step);
+    void ShowFocusRing(Engine::GameObject* button);
 
-    // The calls into the advert manager, each in one place until it lands.
+    // The calls into the advert manager, each in one place.
     bool AdsManagerReady() const;
     bool IsShowingAdFullScreen() const;
     bool Interstitial_Show();
     bool Reward_Show(int rewardedId);
-
-    static inline UIManager* instance_ = nullptr;
 
     bool _isInitialized = false;
     std::vector<UIPanelAbstract*> _menus;
@@ -166,6 +167,7 @@ class UIManager : public Abstract::ManagerBase {
     std::vector<UIPanelAbstract*> _activePopups;
     bool _isSwitchingPanel = false;
     bool _adActing = false;
+    Engine::Ref<Engine::GameObject> _focusRing;
 };
 
 }  // namespace MyManager::UI

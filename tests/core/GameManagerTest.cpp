@@ -7,6 +7,7 @@
 #include "core/ManagerSteps.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOnceTheItemDescriptionsAr
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddAdsManager(root);
     auto* core = Engine::GameObject::Create("Core", root->transform());
     core->AddComponent<MyManager::GameCore::GameCoreManager>();
     Scenes::AddEconomyManagers(core);

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SafeFile.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
 
@@ -68,6 +69,7 @@ class Finance : public CoreTest::GameFixture {
         game->_isTestMode = testMode;
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
+        Scenes::AddAdsManager(root);
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         Scenes::AddEconomyManagers(core);

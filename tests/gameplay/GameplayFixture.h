@@ -30,6 +30,7 @@
 #include "platform/engine/SafeFile.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
@@ -179,6 +180,7 @@ class GameplayFixture : public CoreTest::GameFixture {
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
         Scenes::AddInterface(root, nullptr);
+        Scenes::AddAdsManager(root);
         auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                           ->AddComponent<AudioManager>();
         audio->_openAudioDevice = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/GameplayFixture.h"
+#include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameCore/LiveSaveRecords.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
@@ -79,7 +80,9 @@ TEST_F(LevelGate, AtTheStartAModeWithNoPlayableLevelSaysSoOnce) {
     EXPECT_TRUE(modeLog_->calls.empty());
 }
 
-TEST_F(LevelGate, ARewardedAdvertThatCannotStartEndsInAPopup) {
+TEST_F(LevelGate, ARewardedAdvertWithNoAdvertManagerEndsInAPopup) {
+    Engine::Object::Destroy(MyManager::Plugin::Ads::AdsManager::Instance()->gameObject());
+    StepFrames(1);
     ui_->ShowAdRewarded(1);
     EXPECT_EQ(Shown(), "Rewarded failed:\nUnknown.");
 }

@@ -26,6 +26,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "rules/parking/ParkingSolver.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
@@ -74,6 +75,7 @@ class ParkingFixture : public ::testing::Test {
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
         Scenes::AddInterface(root, nullptr);
+        Scenes::AddAdsManager(root);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;

@@ -6,6 +6,7 @@
 #include "persistence/GameSetting/DottedVersion.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Application.h"
+#include "services/GameRemote/AdInterPacing.h"
 
 namespace MyManager::GameRemote {
 
@@ -53,6 +54,29 @@ bool GameRemoteManager::CanShowRatePopup(int levelIndex, bool modeHasUnplayedLev
         return false;
     }
     return std::find(levels->begin(), levels->end(), levelIndex + 1) != levels->end();
+}
+
+bool GameRemoteManager::CanShowAdInter_Handle(double secondsSinceLastShow, bool gameplayReady) {
+    using GameSetting::GameSettingData;
+    if (!IsInitialized() || !GameSettingData::Ads_Enable() || !gameplayReady) {
+        return false;
+    }
+    const int level = GameSettingData::Game_PlayLevel();
+    const int plays = GameSettingData::Game_PlayTime_Count();
+    if (GameSettingData::User_IAP()) {
+        return AdInterPacing::Allows(
+            GameRemoteData::AdSetting_level_iap(), GameRemoteData::AdSetting_play_iap(),
+            GameRemoteData::AdSetting_time_iap(), level, plays, secondsSinceLastShow);
+    }
+    if (GameSettingData::User_AdsRewarded()) {
+        return AdInterPacing::Allows(GameRemoteData::AdSetting_level_adsrewarded(),
+                                     GameRemoteData::AdSetting_play_adsrewarded(),
+                                     GameRemoteData::AdSetting_time_adsrewarded(), level, plays,
+                                     secondsSinceLastShow);
+    }
+    return AdInterPacing::Allows(
+        GameRemoteData::AdSetting_level_free(), GameRemoteData::AdSetting_play_free(),
+        GameRemoteData::AdSetting_time_free(), level, plays, secondsSinceLastShow);
 }
 
 }  // namespace MyManager::GameRemote

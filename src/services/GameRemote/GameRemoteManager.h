@@ -27,6 +27,12 @@ class GameRemoteManager : public Abstract::SingletonAbstract<GameRemoteManager> 
     // rated yet, the current mode still has unplayed levels (the gameplay manager, which owns
     // the modes, says so) and the level's number is listed.
     bool CanShowRatePopup(int levelIndex, bool modeHasUnplayedLevels) const;
+    // The remote pacing rule of interstitials for this player (buyers, players who watched a
+    // rewarded advert since the last interstitial, everyone else each have their tables), given
+    // the seconds since the last interstitial and whether gameplay is ready for one (the
+    // gameplay manager, which sits above, says so). False while adverts are off and before this
+    // manager has started.
+    static bool CanShowAdInter_Handle(double secondsSinceLastShow, bool gameplayReady);
 
   protected:
     void LateAwake() override;

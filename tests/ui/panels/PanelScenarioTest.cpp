@@ -111,6 +111,14 @@ TEST_F(PanelScenario, SettingsQuitAndNotificationsThroughTapsAndKeys) {
     EXPECT_TRUE(audio->_isEnable_SFXGameplay);
     EXPECT_EQ(audio->_volume_SFXUI, 1.0f);
 
+    // The keyboard alone: Tab lands on the default (close) button, then wraps to the first
+    // switch; Enter flips it.
+    Key("Tab");
+    Key("Tab");
+    Shot("03b_settings_focus");
+    Key("Return");
+    EXPECT_TRUE(audio->_isEnable_BGM);
+
     // Escape closes the settings and the level plays on.
     Key("Escape");
     Settle();
