@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioManager.h"
@@ -396,6 +397,13 @@ Engine::UI::Button* FocusedButton(const UIPanelAbstract& panel) {
 void UIManager::PressEnter() {
     UIPanelAbstract* current = GetCurrentPanel();
     if (current == nullptr || !current->IsFree()) {
+        return;
+    }
+    // Enter in a text field ends the typing; it presses nothing.
+    const auto* events = Engine::UI::EventSystem::current();
+    const Engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    if (selected != nullptr && selected->activeInHierarchy() &&
+        selected->GetComponent<Engine::UI::InputField>() != nullptr) {
         return;
     }
     Engine::UI::Button* button = FocusedButton(*current);

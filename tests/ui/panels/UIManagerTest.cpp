@@ -6,6 +6,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "ui/panels/PanelFixture.h"
 
 namespace UiTest {
@@ -240,6 +241,11 @@ TEST_F(PanelFixture, EnterPressesTheFocusedButtonElseTheDefaultOne) {
     EXPECT_EQ(other, 1);
     PressKey("Up");
     PressKey("Keypad Enter");
+    EXPECT_EQ(P(1)->presses, 2);
+    // Enter in a text field of the panel ends the typing and presses nothing.
+    auto* field = Engine::UI::WidgetFactory::CreateInputField(P(1)->transform(), "NameField", "");
+    Engine::UI::EventSystem::current()->SetSelectedGameObject(field->gameObject());
+    PressKey("Return");
     EXPECT_EQ(P(1)->presses, 2);
     // A focused button of a panel that is no longer on top is not pressed.
     ui_->BackPanel();
