@@ -86,6 +86,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     game->_managerStartOrder = &Scenes::GameStartOrder();
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddAdsManager(root);
     Scenes::AddEconomyManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());

@@ -7,11 +7,11 @@
 #include "core/Threading/TaskProgress.h"
 #include "economy/Finance/FinanceManager.h"
 #include "economy/Inventory/FinanceItemInfo.h"
-#include "persistence/GameCore/Inventory/InventoryItem.h"
 #include "economy/Inventory/InventoryManager.h"
 #include "economy/Inventory/InventoryResourcesManager.h"
 #include "economy/Reward/DynamicRewardItem.h"
 #include "persistence/GameCore/GameCoreData.h"
+#include "persistence/GameCore/Inventory/InventoryItem.h"
 #include "platform/engine/SafeFile.h"
 #include "platform/sdk/AddressLoader.h"
 
@@ -45,7 +45,9 @@ class InventoryTest : public CoreTest::GameFixture {
         EXPECT_NE(item->GetInventoryItemInfo(), nullptr);
         return item;
     }
-    int Coins() { return FinanceManager::Instance()->GetFinanceElement(FinanceType::Coin)->Value().Value(); }
+    int Coins() {
+        return FinanceManager::Instance()->GetFinanceElement(FinanceType::Coin)->Value().Value();
+    }
 };
 
 TEST_F(InventoryTest, EntriesAreCountedClampedAndUsingTakesTheUnitsOff) {
@@ -106,9 +108,17 @@ TEST_F(InventoryTest, TwoEarlyRequestsLoadTwiceKeepTheFirstAndCallBoth) {
     resources->UnloadAssetInventoryItemInfos();
     int called = 0;
     std::shared_ptr<Inventory::InventoryItemInfo> first, second;
-    EXPECT_EQ(resources->GetInventoryItemInfo("Inventory/Coin", [&](auto info) { ++called; first = info; }),
+    EXPECT_EQ(resources->GetInventoryItemInfo("Inventory/Coin",
+                                              [&](auto info) {
+                                                  ++called;
+                                                  first = info;
+                                              }),
               nullptr);
-    EXPECT_EQ(resources->GetInventoryItemInfo("Inventory/Coin", [&](auto info) { ++called; second = info; }),
+    EXPECT_EQ(resources->GetInventoryItemInfo("Inventory/Coin",
+                                              [&](auto info) {
+                                                  ++called;
+                                                  second = info;
+                                              }),
               nullptr);
     Step(2);
     EXPECT_EQ(called, 2);
@@ -125,7 +135,8 @@ TEST_F(InventoryTest, PreloadReportsProgressPerDescription) {
     Sdk::AddressLoader::SetRoot(root);
     auto* resources =
         Engine::GameObject::Create("Resources")->AddComponent<InventoryResourcesManager>();
-    resources->_inventoryAsset = Inventory::InventoryAsset{{"Items/A", "Items/B", "Items/C", "Items/D"}};
+    resources->_inventoryAsset =
+        Inventory::InventoryAsset{{"Items/A", "Items/B", "Items/C", "Items/D"}};
     auto progress = std::make_shared<MyManager::Threading::TaskProgress>();
     Engine::Task<void> done = resources->LoadAsset_InventoryAsset(progress);
     std::vector<float> seen;

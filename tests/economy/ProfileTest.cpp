@@ -6,9 +6,9 @@
 
 #include "core/GameFixture.h"
 #include "core/GameManager.h"
+#include "core/Utilities/DateTimeTicks.h"
 #include "economy/OfflineReward/OfflineRewardManager.h"
 #include "economy/Profile/CharacterNameGeneration.h"
-#include "core/Utilities/DateTimeTicks.h"
 #include "economy/Profile/ProfileManager.h"
 #include "services/Networking/CheckRealTime.h"
 
@@ -58,7 +58,8 @@ TEST_F(ProfileTest, ANewPlayerGetsANameAndTheTotalsCountStartsAndAbsences) {
         << profile->Name();
     EXPECT_EQ(profile->TotalActiveTime_Count(), 1);
     // On the game's clock, which the frames of the start have moved on a little.
-    EXPECT_NEAR(static_cast<double>(profile->_firstTimeOpenGame_Ticks - MyManager::GameCore::ToTicks(start_)),
+    EXPECT_NEAR(static_cast<double>(profile->_firstTimeOpenGame_Ticks -
+                                    MyManager::GameCore::ToTicks(start_)),
                 0.0, 1e7);
     EXPECT_EQ(profile->Country().size(), 2u);
     const std::string name = profile->Name();

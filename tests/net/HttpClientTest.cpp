@@ -34,9 +34,8 @@ class HttpClientTest : public ::testing::Test {
             res.status = 500;
             res.set_content("broken", "text/plain");
         });
-        s.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/loop");
-        });
+        s.Get("/loop",
+              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         s.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(3 * 1024 * 1024, 'x'), "text/plain");
         });
@@ -51,8 +50,8 @@ class HttpClientTest : public ::testing::Test {
 };
 
 TEST_F(HttpClientTest, GetReturnsBodyStatusAndHeaders) {
-    const Net::HttpResponse response = Await(Net::HttpClient::Send(
-        Net::HttpRequest::Get(server_.Url("/time"), 5.0)));
+    const Net::HttpResponse response =
+        Await(Net::HttpClient::Send(Net::HttpRequest::Get(server_.Url("/time"), 5.0)));
     EXPECT_TRUE(response.IsSuccess()) << response.error;
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, "hello");
@@ -99,7 +98,8 @@ TEST_F(HttpClientTest, BadOutcomesEndWithAnError) {
 
 TEST_F(HttpClientTest, AHangingHostTimesOutWithoutHoldingTheCaller) {
     const auto before = std::chrono::steady_clock::now();
-    const Net::HttpCall call = Net::HttpClient::Send(Net::HttpRequest::Get(server_.Url("/hang"), 0.3));
+    const Net::HttpCall call =
+        Net::HttpClient::Send(Net::HttpRequest::Get(server_.Url("/hang"), 0.3));
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
     const Net::HttpResponse response = Await(call, std::chrono::seconds(3));
     EXPECT_FALSE(response.IsSuccess());
@@ -108,7 +108,8 @@ TEST_F(HttpClientTest, AHangingHostTimesOutWithoutHoldingTheCaller) {
 }
 
 TEST_F(HttpClientTest, CancelEndsARequestEarly) {
-    const Net::HttpCall call = Net::HttpClient::Send(Net::HttpRequest::Get(server_.Url("/hang"), 30));
+    const Net::HttpCall call =
+        Net::HttpClient::Send(Net::HttpRequest::Get(server_.Url("/hang"), 30));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     call.Cancel();
     const Net::HttpResponse response = Await(call, std::chrono::seconds(3));

@@ -48,10 +48,10 @@ TEST(HttpDateTest, ReadsTheStandardFormOnly) {
     using namespace std::chrono;
     const auto expected = sys_days{1994y / November / 15} + 8h + 12min + 31s;
     EXPECT_EQ(Net::ParseHttpDate("Tue, 15 Nov 1994 08:12:31 GMT"), expected);
-    for (const char* bad : {"", "Tue, 15 Nov 1994 08:12:31 UTC", "Tue, 31 Feb 1994 08:12:31 GMT",
-                            "Xyz, 15 Nov 1994 08:12:31 GMT", "Tue, 15 Foo 1994 08:12:31 GMT",
-                            "Tue, 15 Nov 1994 25:12:31 GMT", "Tuesday, 15-Nov-94 08:12:31 GMT",
-                            "garbage"}) {
+    for (const char* bad :
+         {"", "Tue, 15 Nov 1994 08:12:31 UTC", "Tue, 31 Feb 1994 08:12:31 GMT",
+          "Xyz, 15 Nov 1994 08:12:31 GMT", "Tue, 15 Foo 1994 08:12:31 GMT",
+          "Tue, 15 Nov 1994 25:12:31 GMT", "Tuesday, 15-Nov-94 08:12:31 GMT", "garbage"}) {
         EXPECT_FALSE(Net::ParseHttpDate(bad).has_value()) << bad;
     }
 }
@@ -64,7 +64,8 @@ TEST(TcpProbeTest, AHostThatNeverAnswersStaysPending) {
     TestSupport::SilentHost silent;
     Net::TcpProbe probe;
     probe.Start(silent.Address());
-    EXPECT_EQ(PollUntilSettled(probe, std::chrono::milliseconds(300)), Net::TcpProbe::State::Pending);
+    EXPECT_EQ(PollUntilSettled(probe, std::chrono::milliseconds(300)),
+              Net::TcpProbe::State::Pending);
     EXPECT_GE(probe.ElapsedMs(), 250);
 }
 

@@ -116,7 +116,8 @@ TEST_F(Analytics, BatchesAreUploadedAndAFailedPostIsRetried) {
         std::size_t start = 0;
         for (std::size_t end; (end = req.body.find('\n', start)) != std::string::npos;
              start = end + 1) {
-            received.push_back(Engine::Json::Value::parse(req.body.substr(start, end - start))["name"]);
+            received.push_back(
+                Engine::Json::Value::parse(req.body.substr(start, end - start))["name"]);
         }
     });
     server.Start();

@@ -79,9 +79,9 @@ TEST_F(GameStart, AFreshFolderGetsTheRemoteRecordAndNoServiceManagerIsSkipped) {
     EXPECT_EQ(Engine::Json::Value::parse(*text)["adsOffline_inter_show_time"], 60);
 
     const std::vector<std::string> ours = {
-        "GameRemoteDataManager", "GameRemoteManager",   "CloudServicesManager",
-        "NotificationManager",   "SocialLoginManager",  "AuthenticateManager",
-        "InventoryResourcesManager", "ProfileManager", "InventoryManager"};
+        "GameRemoteDataManager",     "GameRemoteManager",  "CloudServicesManager",
+        "NotificationManager",       "SocialLoginManager", "AuthenticateManager",
+        "InventoryResourcesManager", "ProfileManager",     "InventoryManager"};
     for (const auto& line : log_.MessagesOf(Engine::LogType::Warning)) {
         if (line.find("is not built yet") == std::string::npos) {
             continue;

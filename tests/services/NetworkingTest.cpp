@@ -184,12 +184,12 @@ class Geolocation : public ServicesFixture {
   protected:
     void Serve(std::string ipstack, std::string ipinfo, std::string ipapi) {
         const auto route = [this](const char* path, std::string body) {
-            server_.server().Get(path, [this, path, body](const httplib::Request&,
-                                                          httplib::Response& res) {
-                std::lock_guard lock(mutex_);
-                asked_.push_back(path);
-                res.set_content(body, "application/json");
-            });
+            server_.server().Get(
+                path, [this, path, body](const httplib::Request&, httplib::Response& res) {
+                    std::lock_guard lock(mutex_);
+                    asked_.push_back(path);
+                    res.set_content(body, "application/json");
+                });
         };
         route("/check", std::move(ipstack));
         route("/ipinfo", std::move(ipinfo));

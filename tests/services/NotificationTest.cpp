@@ -37,10 +37,11 @@ TEST(NotificationScheduleTest, QuietHoursIncludeBothEndsAndWrapPastMidnight) {
         {"01:00", "06:00", "06:01", false}, {"09:00", "09:00", "09:00", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NotificationSchedule::IsInDoNotDisturb(NotificationSchedule::ParseTimeSpan(c.at),
-                                                         NotificationSchedule::ParseTimeSpan(c.start),
-                                                         NotificationSchedule::ParseTimeSpan(c.end)),
-                  c.quiet)
+        EXPECT_EQ(
+            NotificationSchedule::IsInDoNotDisturb(NotificationSchedule::ParseTimeSpan(c.at),
+                                                   NotificationSchedule::ParseTimeSpan(c.start),
+                                                   NotificationSchedule::ParseTimeSpan(c.end)),
+            c.quiet)
             << c.start << "-" << c.end << " at " << c.at;
     }
 }
@@ -147,8 +148,9 @@ TEST_F(Notifications, OpenedByAReminderLogsItsClickOnce) {
     Start({Reminder("1.00:00:00")});
     EXPECT_TRUE(NotificationManager::IsApplicationOpenByNotification());
     ASSERT_TRUE(StepUntil([this] {
-        return Engine::ReadWholeFile(folder_ / "events.jsonl").value_or("").find(
-                   "notification_click_daily") != std::string::npos;
+        return Engine::ReadWholeFile(folder_ / "events.jsonl")
+                   .value_or("")
+                   .find("notification_click_daily") != std::string::npos;
     }));
     Step(180);
     const std::string events = Engine::ReadWholeFile(folder_ / "events.jsonl").value_or("");

@@ -53,7 +53,8 @@ class RemoteConfig : public ServicesFixture {
             res.set_content(body, "application/json");
         });
         server_.Start();
-        UseSettings([this](Sdk::ServiceSettings& s) { s.remoteConfigUrl = server_.Url("/config"); });
+        UseSettings(
+            [this](Sdk::ServiceSettings& s) { s.remoteConfigUrl = server_.Url("/config"); });
     }
 
     TestSupport::LoopbackServer server_;
@@ -144,8 +145,8 @@ TEST_F(RemoteConfig, WrongKindsAndUnknownKeysAreIgnoredOneByOne) {
     EXPECT_EQ(record->level_show_rate, std::vector<int>({3}));
     EXPECT_FALSE(record->adSetting_play_iap.has_value());
     EXPECT_FALSE(record->ads_inter_allow_home);
-    for (const char* key : {"'version'", "'adsOffline_icon_level'", "'adSetting_play_iap'",
-                            "'bogus'"}) {
+    for (const char* key :
+         {"'version'", "'adsOffline_icon_level'", "'adSetting_play_iap'", "'bogus'"}) {
         EXPECT_TRUE(log_.Contains(Engine::LogType::Warning, key)) << key;
     }
     EXPECT_EQ(GameRemoteData::FromRemoteText("[]", error), nullptr);
@@ -192,8 +193,8 @@ TEST(GameRemoteVersion, ComparesDottedNumbersAndTrustsWhatDoesNotParse) {
         bool latest;
     };
     const std::vector<Case> cases = {
-        {"1.2", "1.10", false}, {"1.10", "1.2", true}, {"1.2", "1.2", true},
-        {"1.2", "", true},      {"1.2", "abc", true},  {"1.2", std::nullopt, true},
+        {"1.2", "1.10", false},    {"1.10", "1.2", true}, {"1.2", "1.2", true},
+        {"1.2", "", true},         {"1.2", "abc", true},  {"1.2", std::nullopt, true},
         {"0.1.0", "0.1.1", false},
     };
     for (const Case& c : cases) {

@@ -29,12 +29,13 @@ class SignIn : public ServicesFixture {
 TEST_F(SignIn, AccountsWorkAcrossStartsAndThePasswordIsNeverWrittenOrLogged) {
     Engine::Debug::SetDiagnosticsEnabled(true);
     auto* auth = Add<AuthenticateManager>("AuthenticateManager");
-    EXPECT_FALSE(Wait(auth->SignInWithEmailAndPasswordAsync("ann@example.org", kPassword))
-                     .error.empty())
+    EXPECT_FALSE(
+        Wait(auth->SignInWithEmailAndPasswordAsync("ann@example.org", kPassword)).error.empty())
         << "nothing before the start";
     auth->LateStart();
     CloudAuthController::Initialization();
-    const auto created = Wait(auth->CreateUserWithEmailAndPasswordAsync("ann@example.org", kPassword));
+    const auto created =
+        Wait(auth->CreateUserWithEmailAndPasswordAsync("ann@example.org", kPassword));
     ASSERT_TRUE(created.error.empty()) << created.error;
     EXPECT_EQ(CloudAuthController::CurrentUserId(), created.user.userId);
     auth->SignOut();
@@ -49,7 +50,8 @@ TEST_F(SignIn, AccountsWorkAcrossStartsAndThePasswordIsNeverWrittenOrLogged) {
     EXPECT_TRUE(signedIn.error.empty()) << signedIn.error;
     EXPECT_EQ(signedIn.user.userId, created.user.userId);
     EXPECT_TRUE(log_.Contains(Engine::LogType::Log, "User signed in successfully: "));
-    EXPECT_TRUE(log_.Contains(Engine::LogType::Error, "SignInWithEmailAndPasswordAsync encountered an error"));
+    EXPECT_TRUE(log_.Contains(Engine::LogType::Error,
+                              "SignInWithEmailAndPasswordAsync encountered an error"));
 
     const std::string file = Engine::ReadWholeFile(Sdk::CloudAuth::AccountsFile()).value_or("");
     EXPECT_NE(file.find("ann@example.org"), std::string::npos);

@@ -100,23 +100,36 @@ TEST_F(TubeControllerTest, UndoGivesBackExactlyThePouredUnitsAndGoesBackToTheSta
     EXPECT_EQ(TubeAt(2)->waterList, (TubeContents{G, R}));
 }
 
-TEST_F(TubeControllerTest, PourTiltsByHowFullTheSourceIs) {
+TEST_F(TubeControllerTest, PourTiltsByHowFullTheSourceIsTowardsItsTarget) {
     struct Case {
         TubeContents source;
-        float tilt;  // at arrival, before draining
+        bool toTheLeft;  // the target stands left of the source
+        float tilt;      // at arrival, before draining; clockwise is negative
+        TubeContents poured;
     };
-    for (const Case& c : {Case{{R, R, B, B}, 50.0f}, Case{{B}, 80.0f}}) {
+    const std::vector<Case> cases = {
+        {{R, R, B, B}, false, -50.0f, {B, B}},
+        {{B}, false, -80.0f, {B}},
+        {{R, R, B, B}, true, 50.0f, {B, B}},
+        {{R, B}, true, 70.0f, {B}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tilt);
-        Play(MakeLevel({c.source, {}, {}}));
-        Tube* source = TubeAt(0);
-        Tap(0);
+        const int from = c.toTheLeft ? 2 : 0;
+        const int to = c.toTheLeft ? 0 : 2;
+        std::vector<TubeContents> tubes(3);
+        tubes[from] = c.source;
+        Play(MakeLevel(tubes));
+        Tube* source = TubeAt(from);
+        Tap(from);
         Step(20);
-        Tap(2);  // to the right: tilted clockwise
+        Tap(to);
         ASSERT_TRUE(StepUntil([source] { return !source->isMoving; }));
-        EXPECT_NEAR(source->Glass()->localEulerAngles().z, -c.tilt, 1.0f);
+        EXPECT_NEAR(source->Glass()->localEulerAngles().z, c.tilt, 1.0f);
         EXPECT_TRUE(source->lr->gameObject()->activeSelf());
         ASSERT_TRUE(StepUntil([this] { return !controller->Tubes()->IsBusy(); }));
         EXPECT_EQ(source->Glass()->localEulerAngles().z, 0.0f);
+        EXPECT_EQ(TubeAt(to)->waterList, c.poured);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
 
 namespace WaterTest {
@@ -47,13 +48,17 @@ class WaterFixture : public ::testing::Test {
         MyManager::GameCore::LiveSaveRecords::Reset();
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
         Engine::GameObject* root = Engine::GameObject::Create("GameManager");
-        root->AddComponent<MyManager::GameManager>()->_usedGameLoader = false;
+        auto* game = root->AddComponent<MyManager::GameManager>();
+        game->_usedGameLoader = false;
+        game->_managerStartOrder = &Scenes::GameStartOrder();
         Scenes::AddSaveDataManagers(root);
+        Scenes::AddServiceManagers(root);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
+        Scenes::AddEconomyManagers(core);
         Engine::GameObject::Create("FinanceManager", core->transform())
             ->AddComponent<MyManager::GameCore::Finance::FinanceManager>();
         Engine::GameObject::Create("GameTimeManager", root->transform())

@@ -10,8 +10,9 @@ inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;
 
 inline std::int64_t ToTicks(std::chrono::system_clock::time_point when) {
-    const auto units = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        when.time_since_epoch());
+    const auto units =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+            when.time_since_epoch());
     return units.count() + kTicksAtUnixEpoch;
 }
 

@@ -70,8 +70,8 @@ std::shared_ptr<InventoryItemInfo> InventoryResourcesManager::GetInventoryItemIn
     return nullptr;
 }
 
-Engine::Task<void> InventoryResourcesManager::LoadAsset_InventoryItemInfo(const std::string& address,
-                                                                          Callback action) {
+Engine::Task<void> InventoryResourcesManager::LoadAsset_InventoryItemInfo(
+    const std::string& address, Callback action) {
     Engine::TaskCompletionSource<void> done;
     Engine::Ref<InventoryResourcesManager> self(this);
     Sdk::AddressLoader::LoadAssetAsync(address).ContinueWith(

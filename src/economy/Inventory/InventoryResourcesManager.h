@@ -23,8 +23,8 @@ class InventoryResourcesManager : public Abstract::SingletonAbstract<InventoryRe
     using Callback = std::function<void(std::shared_ptr<InventoryItemInfo>)>;
 
     // The cached description, or null after starting a load that calls `action` on success.
-    static std::shared_ptr<InventoryItemInfo> GetInventoryItemInfo_Handle(const std::string& address,
-                                                                          Callback action);
+    static std::shared_ptr<InventoryItemInfo> GetInventoryItemInfo_Handle(
+        const std::string& address, Callback action);
     std::shared_ptr<InventoryItemInfo> GetInventoryItemInfo(const std::string& address,
                                                             Callback action);
     // Loads one description; the task completes (never faults for a load that failed: that is

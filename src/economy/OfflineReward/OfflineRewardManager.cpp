@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/Utilities/DateTimeTicks.h"
-#include "platform/engine/Waits.h"
 #include "persistence/GameCore/GameCoreData.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
+#include "platform/engine/Waits.h"
 #include "services/Networking/CheckRealTime.h"
 
 namespace MyManager::GameCore::OfflineReward {
@@ -47,7 +47,8 @@ void OfflineRewardManager::LateStart() {
     const std::int64_t now = NowTicks();
     _offlineRewardData = GameCoreData::OfflineRewardData();
     if (!_offlineRewardData) {
-        _offlineRewardData = std::make_shared<::MyManager::GameCore::OfflineReward::OfflineRewardData>();
+        _offlineRewardData =
+            std::make_shared<::MyManager::GameCore::OfflineReward::OfflineRewardData>();
         _offlineRewardData->_lastTimeCloseGame_Ticks = now;
         GameCoreData::SetOfflineRewardData(_offlineRewardData);
     }

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "persistence/GameCore/OfflineReward/OfflineRewardData.h"
 #include "economy/Reward/DynamicRewardItem.h"
+#include "persistence/GameCore/OfflineReward/OfflineRewardData.h"
 #include "platform/engine/Subscription.h"
 
 namespace MyManager::GameCore::OfflineReward {

@@ -6,22 +6,22 @@ namespace MyManager::Utilities::Character {
 
 const std::array<std::string_view, 94>& CharacterNameGeneration::SimpleNames() {
     static const std::array<std::string_view, 94> kNames = {
-        "Ace",        "Bolt",        "Comet",      "Dash",       "Echo",        "Flash",
-        "Gizmo",      "Hopper",      "Iggy",       "Jazz",       "Kiwi",        "Lucky",
-        "Maverick",   "Nitro",       "Ozzy",       "Pepper",     "Quinn",       "Rocket",
-        "Sparky",     "Turbo",       "Ulysses",    "Vroom",      "Whizz",       "Xander",
-        "Yoyo",       "Zippy",       "anna",       "ben",        "carla",       "dmitri",
-        "elena",      "farid",       "greta",      "hiro",       "ines",        "jonas",
-        "kofi",       "lena",        "marco",      "nadia",      "oscar",       "priya",
-        "rosa",       "sami",        "tomas",      "uma",        "viktor",      "wen",
-        "yusuf",      "zoe",         "Ada Lovelace", "Alan Turing", "Marie Curie", "Nikola Tesla",
-        "Grace Hopper", "Ayrton",    "Niki Lauda", "Juan Fangio", "Jackie",     "Mario",
-        "Luigi",      "Sherlock",    "Watson",     "Robin Hood", "Zorro",       "Tintin",
-        "Asterix",    "Obelix",      "Pippi",      "Heidi",      "Speedy",      "Road Runner",
-        "Mr Bean",    "Cleopatra",   "Napoleon",   "Da Vinci",   "Galileo",     "Einstein",
-        "Newton",     "Darwin",      "Frida",      "Picasso",    "Mozart",      "Elvis",
-        "Bowie",      "Freddie",     "Shakira",    "Beyonce",    "Pele",        "Messi",
-        "Serena",     "Usain",       "Parker",     "Miles",
+        "Ace",          "Bolt",      "Comet",        "Dash",        "Echo",        "Flash",
+        "Gizmo",        "Hopper",    "Iggy",         "Jazz",        "Kiwi",        "Lucky",
+        "Maverick",     "Nitro",     "Ozzy",         "Pepper",      "Quinn",       "Rocket",
+        "Sparky",       "Turbo",     "Ulysses",      "Vroom",       "Whizz",       "Xander",
+        "Yoyo",         "Zippy",     "anna",         "ben",         "carla",       "dmitri",
+        "elena",        "farid",     "greta",        "hiro",        "ines",        "jonas",
+        "kofi",         "lena",      "marco",        "nadia",       "oscar",       "priya",
+        "rosa",         "sami",      "tomas",        "uma",         "viktor",      "wen",
+        "yusuf",        "zoe",       "Ada Lovelace", "Alan Turing", "Marie Curie", "Nikola Tesla",
+        "Grace Hopper", "Ayrton",    "Niki Lauda",   "Juan Fangio", "Jackie",      "Mario",
+        "Luigi",        "Sherlock",  "Watson",       "Robin Hood",  "Zorro",       "Tintin",
+        "Asterix",      "Obelix",    "Pippi",        "Heidi",       "Speedy",      "Road Runner",
+        "Mr Bean",      "Cleopatra", "Napoleon",     "Da Vinci",    "Galileo",     "Einstein",
+        "Newton",       "Darwin",    "Frida",        "Picasso",     "Mozart",      "Elvis",
+        "Bowie",        "Freddie",   "Shakira",      "Beyonce",     "Pele",        "Messi",
+        "Serena",       "Usain",     "Parker",       "Miles",
     };
     return kNames;
 }
@@ -35,7 +35,8 @@ std::string CharacterNameGeneration::GetRandomAIName() {
         return GetRandomPlayerName();
     }
     const auto& names = SimpleNames();
-    const auto index = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(names.size())));
+    const auto index =
+        static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(names.size())));
     return GetNumberName(std::string(names[index]));
 }
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "core/GameManager.h"
-#include "economy/Profile/CharacterNameGeneration.h"
 #include "core/Utilities/DateTimeTicks.h"
+#include "economy/Profile/CharacterNameGeneration.h"
 #include "persistence/GameCore/GameCoreData.h"
 #include "services/Networking/CheckIpInfomation.h"
 #include "services/Networking/CheckRealTime.h"
@@ -47,8 +47,10 @@ std::string ProfileManager::DeviceRegion() {
         if (underscore != std::string::npos && underscore + 2 < locale.size() + 1 &&
             std::isalpha(static_cast<unsigned char>(locale[underscore + 1])) &&
             std::isalpha(static_cast<unsigned char>(locale[underscore + 2]))) {
-            return {static_cast<char>(std::toupper(static_cast<unsigned char>(locale[underscore + 1]))),
-                    static_cast<char>(std::toupper(static_cast<unsigned char>(locale[underscore + 2])))};
+            return {
+                static_cast<char>(std::toupper(static_cast<unsigned char>(locale[underscore + 1]))),
+                static_cast<char>(
+                    std::toupper(static_cast<unsigned char>(locale[underscore + 2])))};
         }
     }
     return "US";

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "persistence/GameCore/Inventory/InventoryItemInfo.h"
 #include "core/Utilities/SafeValue/SafeInt.h"
+#include "persistence/GameCore/Inventory/InventoryItemInfo.h"
 #include "platform/engine/JsonFields.h"
 
 namespace MyManager::GameCore::Reward {

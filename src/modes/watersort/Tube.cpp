@@ -271,6 +271,9 @@ Engine::Routine Tube::DoPouring(Tube* other, int64_t moveId, bool right) {
             }
         }
         layer->isWaiting = false;
+        if (!right) {
+            A += 10.0f;  // a left-hand pour comes back a little faster per layer it gave
+        }
     }
 
     // End of flow.

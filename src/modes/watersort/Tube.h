@@ -38,7 +38,7 @@ class Tube : public Engine::Component {
     std::function<void(bool)> callback;
     bool isRight = true;
 
-    // Scene parts (Part of the pour animation).
+    // Scene parts the pour animation moves and colours.
     Engine::LineRenderer* lr = nullptr;
     Engine::Transform* waveTrans = nullptr;
     // The node the liquid layers, the wave and the symbols are drawn under (liquid units).

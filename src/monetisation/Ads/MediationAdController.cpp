@@ -29,6 +29,7 @@ std::string CodeText(int code, const std::string& description) {
 void MediationAdController::LateStart(int index) {
     isInit = false;
     _index = index;
+    sdkEvents_.clear();  // started again: one subscription per event
     _adsManager = AdsManager::Instance();
     Say("advertiser id " + AdMediation::AdvertiserId());
     AdMediation::ValidateIntegration();

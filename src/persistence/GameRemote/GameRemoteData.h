@@ -67,14 +67,14 @@ class GameRemoteData {
     IntList AdSetting_play_gateplay;
 
     LOTRIX_RECORD_FIELDS(version, ads_inter_allow_home, ads_inter_allow_shop,
-                         ads_inter_allow_setting, ads_inter_allow_losegame,
-                         ads_inter_allow_wingame, ads_inter_allow_replay, ads_inter_allow_offline,
-                         adRequire_level, adRequire_showAdsTime, adSetting_level_free,
-                         adSetting_play_free, adSetting_time_free, adSetting_level_adsrewarded,
+                         ads_inter_allow_setting, ads_inter_allow_losegame, ads_inter_allow_wingame,
+                         ads_inter_allow_replay, ads_inter_allow_offline, adRequire_level,
+                         adRequire_showAdsTime, adSetting_level_free, adSetting_play_free,
+                         adSetting_time_free, adSetting_level_adsrewarded,
                          adSetting_play_adsrewarded, adSetting_time_adsrewarded,
-                         adSetting_level_adsblock, adSetting_play_adsblock,
-                         adSetting_time_adsblock, adSetting_level_iap, adSetting_play_iap,
-                         adSetting_time_iap, adsOffline_icon_level, adsOffline_icon_change_count,
+                         adSetting_level_adsblock, adSetting_play_adsblock, adSetting_time_adsblock,
+                         adSetting_level_iap, adSetting_play_iap, adSetting_time_iap,
+                         adsOffline_icon_level, adsOffline_icon_change_count,
                          adsOffline_icon_change_time, adsOffline_banner_change_time,
                          adsOffline_inter_show_time, adsOffline_inter_change_count,
                          adsOffline_inter_change_time, adsOffline_rewarded_change_count,
@@ -84,15 +84,15 @@ class GameRemoteData {
 // The static properties over the live record: a getter named after the field with its first
 // letter in upper case, and a setter Set + that name. Without a live record a getter gives the
 // construction default and a setter does nothing.
-#define LOTRIX_REMOTE_PROPERTY(Type, Property, field)        \
-    static Type Property() {                                 \
-        const auto record = Instance();                      \
+#define LOTRIX_REMOTE_PROPERTY(Type, Property, field)           \
+    static Type Property() {                                    \
+        const auto record = Instance();                         \
         return record ? record->field : GameRemoteData{}.field; \
-    }                                                        \
-    static void Set##Property(Type value) {                  \
-        if (const auto record = Instance()) {                \
-            record->field = std::move(value);                \
-        }                                                    \
+    }                                                           \
+    static void Set##Property(Type value) {                     \
+        if (const auto record = Instance()) {                   \
+            record->field = std::move(value);                   \
+        }                                                       \
     }
     LOTRIX_REMOTE_PROPERTY(std::optional<std::string>, Version, version)
     LOTRIX_REMOTE_PROPERTY(bool, Ads_inter_allow_home, ads_inter_allow_home)

@@ -47,7 +47,8 @@ struct State : TaskStateBase, std::enable_shared_from_this<State<T>> {
         if (!ready.empty()) {
             const std::shared_ptr<State> self = this->shared_from_this();
             for (auto& continuation : ready) {
-                MainThread::Post([self, continuation = std::move(continuation)] { continuation(self); });
+                MainThread::Post(
+                    [self, continuation = std::move(continuation)] { continuation(self); });
             }
         }
         // A routine awaiting the task resumes in the next frame; a sleeping host must run it.

@@ -1,5 +1,7 @@
 #include "platform/host/SceneRedraw.h"
 
+#include <optional>
+
 #include "platform/host/SceneRenderer.h"
 #include "platform/render/CairoCanvas.h"
 #include "platform/render/FrameDamage.h"
@@ -11,18 +13,19 @@ SceneRedraw::Frame SceneRedraw::Draw(Render::Bitmap& target) {
     const int width = target.Width();
     const int height = target.Height();
     const bool wholeAhead = !valid_ || width != width_ || height != height_;
-    if (wholeAhead) {
-        // A new scene or size brings many sprites at new scales: they are found by a first
-        // recording, then made side by side before the frame is recorded and drawn for real.
-        Render::SpriteCache& sprites = RenderAssets::Sprites();
-        sprites.BeginGathering();
-        Render::RecordingCanvas gatherer(width, height);
-        SceneRenderer::Render(gatherer, width, height);
-        sprites.RasteriseGathered();
+    // The recording finds the sprites the frame needs and have not been made at their scale
+    // yet (many at once when a scene or a level appears): they are made side by side, then the
+    // frame is recorded again with them.
+    Render::SpriteCache& sprites = RenderAssets::Sprites();
+    sprites.BeginGathering();
+    std::optional<Render::RecordingCanvas> recorder;
+    recorder.emplace(width, height);
+    SceneRenderer::Render(*recorder, width, height);
+    if (sprites.RasteriseGathered() > 0) {
+        recorder.emplace(width, height);
+        SceneRenderer::Render(*recorder, width, height);
     }
-    Render::RecordingCanvas recorder(width, height);
-    SceneRenderer::Render(recorder, width, height);
-    std::vector<Render::RecordingCanvas::Mark> marks = recorder.TakeMarks();
+    std::vector<Render::RecordingCanvas::Mark> marks = recorder->TakeMarks();
 
     const Render::PixelBox whole{0, 0, width, height};
     Frame frame;

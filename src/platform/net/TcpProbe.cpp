@@ -28,7 +28,8 @@ bool SplitAddress(const std::string& address, int defaultPort, std::string& host
         rest = address.substr(close + 1);
     } else {
         const std::size_t colon = address.find(':');
-        const bool single = colon != std::string::npos && address.find(':', colon + 1) == std::string::npos;
+        const bool single =
+            colon != std::string::npos && address.find(':', colon + 1) == std::string::npos;
         host = single ? address.substr(0, colon) : address;
         rest = single ? address.substr(colon) : "";
     }

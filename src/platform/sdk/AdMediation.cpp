@@ -291,7 +291,7 @@ void AdMediation::DisplayBanner() {
         using namespace Engine::UI;
         Image* strip = WidgetFactory::CreateImage(CanvasRoot(), "AdBanner", {1080, 170},
                                                   Engine::Color{0.12f, 0.15f, 0.24f, 1.0f});
-        strip->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 85}, {1080, 170});
+        strip->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 0}, {1080, 170});
         Text* line = WidgetFactory::CreateText(
             strip->transform(), "Banner_TMP",
             "Ad · " + MutableSettings().sponsor + " · Tap to learn more", {1000, 120}, 40.0f);

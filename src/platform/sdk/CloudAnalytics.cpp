@@ -61,7 +61,8 @@ void RepairTornTail(const std::filesystem::path& path) {
         return;
     }
     const std::size_t keep = content->rfind('\n');
-    Engine::WriteFileAtomically(path, keep == std::string::npos ? "" : content->substr(0, keep + 1));
+    Engine::WriteFileAtomically(path,
+                                keep == std::string::npos ? "" : content->substr(0, keep + 1));
 }
 
 std::mutex fileMutex;

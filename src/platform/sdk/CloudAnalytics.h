@@ -22,7 +22,8 @@ class CloudAnalytics {
     static void SetCrashlyticsCollectionEnabled(bool enabled);
     static bool crashlyticsCollectionEnabled();
 
-    static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    static void LogEvent(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters);
     static void SetCurrentScreen(const std::string& screenName, const std::string& className);
     // A non-fatal exception, and a crash-report log line.
     static void RecordException(const std::string& what);

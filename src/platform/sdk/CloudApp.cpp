@@ -12,8 +12,7 @@ namespace {
 
 std::optional<std::pair<std::string, double>> scripted;
 
-Engine::Routine AnswerLater(Engine::TaskCompletionSource<DependencyStatus> source,
-                            double seconds) {
+Engine::Routine AnswerLater(Engine::TaskCompletionSource<DependencyStatus> source, double seconds) {
     co_await Engine::WaitForSecondsRealtime{static_cast<float>(seconds)};
     source.SetResult(DependencyStatus::Available);
 }
@@ -36,7 +35,8 @@ Engine::Task<DependencyStatus> CloudApp::CheckAndFixDependenciesAsync() {
         source.SetResult(DependencyStatus::UnavailableOther);
     } else {
         if (outcome != "ready" && outcome != "slow") {
-            Engine::Debug::LogWarning("cloudOutcome '" + outcome + "' is not ready, failed or "
+            Engine::Debug::LogWarning("cloudOutcome '" + outcome +
+                                      "' is not ready, failed or "
                                       "slow; the cloud starts as ready");
         }
         source.SetResult(DependencyStatus::Available);

@@ -61,7 +61,8 @@ void Load() {
     const auto json = text ? Engine::Json::Parse(*text, error) : std::nullopt;
     if (!json || !json->is_object() || !(*json)["notifications"].is_array()) {
         if (text) {
-            Engine::Debug::LogWarning("notifications.json is unreadable; the schedule starts empty");
+            Engine::Debug::LogWarning(
+                "notifications.json is unreadable; the schedule starts empty");
         }
         return;
     }
@@ -74,10 +75,11 @@ void Load() {
         entry.notification.title = item.value("title", "");
         entry.notification.text = item.value("text", "");
         entry.notification.intentData = item.value("intentData", "");
-        entry.notification.fireTime = Clock::time_point(std::chrono::seconds(
-            item.value("fireTime", std::int64_t{0})));
+        entry.notification.fireTime =
+            Clock::time_point(std::chrono::seconds(item.value("fireTime", std::int64_t{0})));
         if (item.contains("repeatSeconds") && item["repeatSeconds"].is_number_integer()) {
-            entry.notification.repeatInterval = std::chrono::seconds(item["repeatSeconds"].get<std::int64_t>());
+            entry.notification.repeatInterval =
+                std::chrono::seconds(item["repeatSeconds"].get<std::int64_t>());
         }
         entry.status = item.value("delivered", false) ? NotificationStatus::Delivered
                                                       : NotificationStatus::Scheduled;
@@ -103,7 +105,8 @@ void Store() {
         list.push_back(std::move(item));
     }
     const Engine::Json::Value file = {{"notifications", list}};
-    if (auto error = Engine::WriteFileAtomically(LocalNotifications::ScheduleFile(), file.dump(2))) {
+    if (auto error =
+            Engine::WriteFileAtomically(LocalNotifications::ScheduleFile(), file.dump(2))) {
         Engine::Debug::LogWarning("notifications.json was not saved: " + *error);
     }
 }
@@ -124,9 +127,8 @@ void ShowOnDesktop(int id, const LocalNotification& n) {
         Engine::Debug::LogWarning("no desktop notification service; reminders are not shown");
         return;
     }
-    NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.text.c_str(),
-                                                         n.smallIcon.empty() ? nullptr
-                                                                             : n.smallIcon.c_str());
+    NotifyNotification* shown = notify_notification_new(
+        n.title.c_str(), n.text.c_str(), n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
     notify_notification_add_action(shown, "default", "Play", OnDesktopAction,
                                    reinterpret_cast<gpointer>(static_cast<std::intptr_t>(id)),
                                    nullptr);
@@ -229,7 +231,8 @@ void LocalNotifications::Pump() {
 void LocalNotifications::ReportClick(int id) {
     Load();
     const auto it = state().entries.find(id);
-    const std::string intent = it == state().entries.end() ? "" : it->second.notification.intentData;
+    const std::string intent =
+        it == state().entries.end() ? "" : it->second.notification.intentData;
     state().openedBy = intent;
     Clicked().Raise(intent);
 }
@@ -244,7 +247,8 @@ Engine::Event<const LocalNotification&>& LocalNotifications::Received() {
     return event;
 }
 
-void LocalNotifications::SetPresenter(std::function<void(int, const LocalNotification&)> presenter) {
+void LocalNotifications::SetPresenter(
+    std::function<void(int, const LocalNotification&)> presenter) {
     state().presenter = std::move(presenter);
 }
 

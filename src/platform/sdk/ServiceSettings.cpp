@@ -46,18 +46,18 @@ ServiceSettings Read(const std::filesystem::path& path) {
         return settings;
     }
     static const char* const kKeys[] = {
-        "internetHosts",  "timeUrl",     "ipstackUrl",      "ipstackKey",
-        "ipinfoUrl",      "ipinfoToken", "ipapiUrl",        "remoteConfigUrl",
-        "remoteConfigTimeoutSeconds",    "analyticsUploadUrl", "cloudOutcome",
-        "cloudSlowSeconds"};
+        "internetHosts",      "timeUrl",         "ipstackUrl",
+        "ipstackKey",         "ipinfoUrl",       "ipinfoToken",
+        "ipapiUrl",           "remoteConfigUrl", "remoteConfigTimeoutSeconds",
+        "analyticsUploadUrl", "cloudOutcome",    "cloudSlowSeconds"};
     for (const auto& [key, value] : json->items()) {
         bool known = false;
         for (const char* name : kKeys) {
             known = known || key == name;
         }
         if (!known) {
-            Engine::Debug::LogWarning(std::string(ServiceSettings::kFileName) +
-                                      ": unknown key '" + key + "' ignored");
+            Engine::Debug::LogWarning(std::string(ServiceSettings::kFileName) + ": unknown key '" +
+                                      key + "' ignored");
         }
     }
     Take(*json, "internetHosts", settings.internetHosts);

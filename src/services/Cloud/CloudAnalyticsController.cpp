@@ -64,14 +64,14 @@ void Delay(std::function<void()> item) {
         w.items.pop_front();
         // Said once per hundred, so that a start that never ends does not flood the log either.
         if (w.dropped++ % 100 == 0) {
-            Engine::Debug::LogWarning("analytics: the cloud has not started; the oldest waiting "
-                                      "item was dropped (" + std::to_string(w.dropped) +
-                                      " so far)");
+            Engine::Debug::LogWarning(
+                "analytics: the cloud has not started; the oldest waiting "
+                "item was dropped (" +
+                std::to_string(w.dropped) + " so far)");
         }
     }
     Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (runtime != nullptr &&
-        (w.runtime != runtime || !runtime->IsRoutineRunning(w.routine))) {
+    if (runtime != nullptr && (w.runtime != runtime || !runtime->IsRoutineRunning(w.routine))) {
         w.runtime = runtime;
         w.routine = runtime->StartRoutine(IEDeliver());
     }
@@ -124,7 +124,8 @@ void CloudAnalyticsController::LogCrash(const std::string& message) {
 
 void CloudAnalyticsController::SetCurrentScreen(const std::string& screenName,
                                                 const std::string& className) {
-    Delay([screenName, className] { Sdk::CloudAnalytics::SetCurrentScreen(screenName, className); });
+    Delay(
+        [screenName, className] { Sdk::CloudAnalytics::SetCurrentScreen(screenName, className); });
 }
 
 std::size_t CloudAnalyticsController::WaitingCount() {

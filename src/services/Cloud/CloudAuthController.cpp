@@ -51,8 +51,8 @@ Engine::Task<Sdk::AuthResult> CloudAuthController::Report(Engine::Task<Sdk::Auth
         if (result.cancelled) {
             Engine::Debug::LogError(std::string(operation) + " was canceled.");
         } else if (!result.error.empty()) {
-            Engine::Debug::LogError(std::string(operation) + " encountered an error: " +
-                                    result.error);
+            Engine::Debug::LogError(std::string(operation) +
+                                    " encountered an error: " + result.error);
         } else {
             Engine::Debug::Log(std::string(success) + result.user.displayName + " (" +
                                result.user.userId + ")");

@@ -79,7 +79,7 @@ Engine::Routine CloudServicesManager::IEInitialization() {
     Engine::Debug::Diagnostic("CloudServicesManager: enabling data collection");
     // Test runs are never counted.
     Sdk::CloudAnalytics::SetAnalyticsCollectionEnabled(_isEnable_Analytics &&
-                                                        !GameManager::IsTestMode());
+                                                       !GameManager::IsTestMode());
     Sdk::CloudAnalytics::SetCrashlyticsCollectionEnabled(_isEnable_CrashReports);
     Initialization_RemoteConfig();
     CloudAuthController::Initialization();

@@ -102,10 +102,10 @@ Engine::Routine CheckIpInfomation::IEGetIpInfomation() {
     const Sdk::ServiceSettings& settings = Sdk::ServiceSettings::Current();
     // Service B needs its key; without one it is not asked (no key is built into the game).
     if ((!_is_Checked || _enable_GetAllIpInfomations) && !settings.ipstackKey.empty()) {
-        co_await IEAsk(Net::HttpRequest::Get(WithQuery(settings.ipstackUrl, "access_key",
-                                                       settings.ipstackKey),
-                                             kTimeOutSeconds),
-                       "ipInfomation_Ipstack", _ipstack, _ipInfomation_Ipstack);
+        co_await IEAsk(
+            Net::HttpRequest::Get(WithQuery(settings.ipstackUrl, "access_key", settings.ipstackKey),
+                                  kTimeOutSeconds),
+            "ipInfomation_Ipstack", _ipstack, _ipInfomation_Ipstack);
     }
     if (!_is_Checked || _enable_GetAllIpInfomations) {
         // The token travels in a header over HTTPS rather than in the address.

@@ -113,11 +113,10 @@ Sdk::LocalNotification NotificationManager::Build(const INotification& n) const 
                            Engine::Random::Range(0, static_cast<int>(RandomContents().size())))]
                      : n._text;
     built.intentData = n._intentData;
-    const TimePoint local =
-        n._use_CustomTimestamp
-            ? CheckRealTime::GetDateTime_Local_Handle() +
-                  NotificationSchedule::ParseTimeSpan(n._custom_Timestamp_Str)
-            : TimePoint(NotificationSchedule::ParseDateTime(n._fireTime_Str));
+    const TimePoint local = n._use_CustomTimestamp
+                                ? CheckRealTime::GetDateTime_Local_Handle() +
+                                      NotificationSchedule::ParseTimeSpan(n._custom_Timestamp_Str)
+                                : TimePoint(NotificationSchedule::ParseDateTime(n._fireTime_Str));
     built.fireTime = OnDeviceClock(local);
     if (n._use_RepeatInterval) {
         built.repeatInterval = NotificationSchedule::ParseTimeSpan(n._repeatInterval_Str);
@@ -148,7 +147,8 @@ void NotificationManager::Send(INotification& n) {
         n._identifier = -1;
         return;
     }
-    Guarded([&] { n._identifier = Sdk::LocalNotifications::SendNotification(built, n._channel_Id); });
+    Guarded(
+        [&] { n._identifier = Sdk::LocalNotifications::SendNotification(built, n._channel_Id); });
 }
 
 void NotificationManager::OnFocusGained() {

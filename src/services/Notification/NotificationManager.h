@@ -41,7 +41,8 @@ class NotificationManager : public Abstract::SingletonAbstract<NotificationManag
   private:
     Sdk::LocalNotification Build(const INotification& notification) const;
     // Whether the reminder may go out at that (network) local time.
-    bool Allowed(const INotification& notification, std::chrono::system_clock::time_point local) const;
+    bool Allowed(const INotification& notification,
+                 std::chrono::system_clock::time_point local) const;
     void Send(INotification& notification);
     void OnFocusGained();
     void OnClicked(const std::string& intentData);

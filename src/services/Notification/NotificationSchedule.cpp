@@ -52,8 +52,8 @@ NotificationSchedule::Span NotificationSchedule::ParseTimeSpan(std::string_view 
         return Span{0};
     }
     int h = 0, m = 0, s = 0;
-    if (!Number(parts[0], h) || !Number(parts[1], m) || (parts.size() == 3 && !Number(parts[2], s)) ||
-        h > 23 || m > 59 || s > 59) {
+    if (!Number(parts[0], h) || !Number(parts[1], m) ||
+        (parts.size() == 3 && !Number(parts[2], s)) || h > 23 || m > 59 || s > 59) {
         return Span{0};
     }
     return std::chrono::days{days} + std::chrono::hours{h} + std::chrono::minutes{m} +

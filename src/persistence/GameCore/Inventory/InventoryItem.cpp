@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace MyManager::GameCore::Inventory {
 namespace {
 InventoryItem::DescriptionSource& source() {
@@ -26,12 +25,12 @@ void InventoryItem::Load() {
     }
     // The callback may come after the entry is gone; it holds only a weak mark of the entry.
     std::weak_ptr<bool> alive = alive_;
-    auto cached = RequestDescription(
-        _inventoryItemInfo_Address, [this, alive](std::shared_ptr<InventoryItemInfo> info) {
-            if (!alive.expired() && info) {
-                _inventoryItemInfo = std::move(info);
-            }
-        });
+    auto cached = RequestDescription(_inventoryItemInfo_Address,
+                                     [this, alive](std::shared_ptr<InventoryItemInfo> info) {
+                                         if (!alive.expired() && info) {
+                                             _inventoryItemInfo = std::move(info);
+                                         }
+                                     });
     if (cached) {
         _inventoryItemInfo = std::move(cached);
     }

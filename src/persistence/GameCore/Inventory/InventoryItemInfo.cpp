@@ -1,6 +1,5 @@
 #include "persistence/GameCore/Inventory/InventoryItemInfo.h"
 
-
 namespace MyManager::GameCore::Inventory {
 namespace {
 

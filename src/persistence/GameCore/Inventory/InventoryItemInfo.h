@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/Utilities/SafeValue/SafeInt.h"
 #include "persistence/GameCore/Finance/FinanceType.h"
 #include "persistence/GameCore/Inventory/InventoryItemInfoType.h"
-#include "core/Utilities/SafeValue/SafeInt.h"
 #include "platform/engine/Json.h"
 
 namespace MyManager::GameCore::Inventory {

@@ -18,8 +18,8 @@ struct DeepTrackingReport {
     std::string _mainThreadStackTrace;
     std::string _otherThreadStackTrace;
 
-    LOTRIX_RECORD_FIELDS(_threadName, _threadId, _condition, _stackTrace, _logType,
-                         _dateTime_Str, _mainThreadStackTrace, _otherThreadStackTrace)
+    LOTRIX_RECORD_FIELDS(_threadName, _threadId, _condition, _stackTrace, _logType, _dateTime_Str,
+                         _mainThreadStackTrace, _otherThreadStackTrace)
 };
 
 }  // namespace MyManager::GameAnalytics::DeepTracking
