@@ -16,9 +16,12 @@ constexpr std::string_view kNotYetBuilt[] = {
     "SkinManager",
     "SpinRewardManager",
     "EffectManager",
-    "UIManager",
     "VirtualCameraManager",
     "UIEffectConfetti",
+    // Panels the gameplay manager's end sequence opens, not in the interface yet.
+    "UIWingamePanel",
+    "UILoseGamePanel",
+    "UIRateGamePanel",
 };
 
 }  // namespace

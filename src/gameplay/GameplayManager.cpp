@@ -494,7 +494,7 @@ void GameplayManager::PlayWinConfetti() {
 }
 
 void GameplayManager::SetupWinPanel() {
-    NotBuiltYet("UIManager", "UIWingamePanel.Setup");
+    NotBuiltYet("UIWingamePanel", "UIWingamePanel.Setup");
 }
 
 bool GameplayManager::CanShowRatePopup(int levelIndex) {
@@ -509,21 +509,21 @@ bool GameplayManager::CanShowRatePopup(int levelIndex) {
 
 void GameplayManager::OpenRatePopupThenWinPanel() {
     // Sets up the rate popup with a follow-up that switches to the win panel, then opens it.
-    NotBuiltYet("UIManager", "UIRatePopup.Setup");
+    NotBuiltYet("UIRateGamePanel", "UIRateGamePanel.Setup");
 }
 
 void GameplayManager::ShowInterstitialThenWinPanel() {
     // An interstitial when Ads_inter_allow_wingame allows it, then the win panel.
-    NotBuiltYet("UIManager", "ShowAdWithPanel(UIWingamePanel)");
+    NotBuiltYet("UIWingamePanel", "ShowAdWithPanel(UIWingamePanel)");
 }
 
 void GameplayManager::SetupLosePanel() {
-    NotBuiltYet("UIManager", "UILoseGamePanel.Setup");
+    NotBuiltYet("UILoseGamePanel", "UILoseGamePanel.Setup");
 }
 
 void GameplayManager::ShowInterstitialThenLosePanel() {
     // An interstitial when Ads_inter_allow_losegame allows it, then the lose panel.
-    NotBuiltYet("UIManager", "ShowAdWithPanel(UILoseGamePanel)");
+    NotBuiltYet("UILoseGamePanel", "ShowAdWithPanel(UILoseGamePanel)");
 }
 
 }  // namespace MyManager::GameCore::Gameplay

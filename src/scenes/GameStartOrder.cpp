@@ -22,6 +22,7 @@
 #include "services/GameRemote/GameRemoteManager.h"
 #include "services/Notification/NotificationManager.h"
 #include "services/Social/SocialLoginManager.h"
+#include "ui/UIManager.h"
 
 namespace Scenes {
 namespace {
@@ -102,7 +103,7 @@ MyManager::ManagerStartOrder MakeStartOrder() {
         NotBuilt("EffectManager"),
     };
     order.gameplayInterface = {
-        NotBuilt("UIManager"),
+        Start<UI::UIManager>("UIManager"),
     };
 
     order.loadGameplay = [] {

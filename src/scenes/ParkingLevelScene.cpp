@@ -28,6 +28,8 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
+#include "ui/Menu/UISettingPanel.h"
+#include "ui/UIManager.h"
 
 namespace Scenes {
 
@@ -234,6 +236,17 @@ void BuildControls(GameplayController_Lotrix* playing) {
     hint->Listen(hint->onClick, [controller] {
         if (auto* map = controller ? controller->LevelMap() : nullptr) {
             map->HintAuto();
+        }
+    });
+
+    // The settings screen opens over the level.
+    Button* setting =
+        WidgetFactory::CreateButton(root, "SettingBt", "", {150, 150}, "button_setting");
+    setting->clickSound = "Button";
+    Rect(setting)->Place({1.0f, 1.0f}, {-100, -100}, {150, 150});
+    setting->Listen(setting->onClick, [] {
+        if (auto* ui = MyManager::UI::UIManager::Instance()) {
+            ui->OpenPanel(MyManager::UI::Menu::UISettingPanel::Instance());
         }
     });
 

@@ -32,6 +32,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/ParkingLevelScene.h"
 #include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
@@ -223,6 +224,8 @@ void BuildStartupScene(const StartupSettings& settings) {
         AddParkingController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
     gameplay->_gameplayControllerAbstracts.push_back(
         AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
+    // The panels and popups; the gameplay start starts them after the audio.
+    AddInterface(root, gameplay->_bgm_audioAsset);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.

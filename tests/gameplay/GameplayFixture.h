@@ -30,7 +30,6 @@
 #include "platform/engine/SafeFile.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
-#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
 #include "support/GameManagerTree.h"

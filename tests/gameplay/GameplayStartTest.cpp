@@ -58,7 +58,7 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
     EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
     EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
     EXPECT_TRUE(before("GameplayManager: AudioManager", "EffectManager is not built yet"));
-    EXPECT_TRUE(before("GameplayManager UI", "UIManager is not built yet"));
+    EXPECT_TRUE(before("GameplayManager UI", "GameplayManager: UIManager"));
     EXPECT_TRUE(before("GameplayManager Async", "the wait for it is skipped"));
     EXPECT_TRUE(before("GameplayManager Level", "PlayBackgroundMusic(Background)"));
     EXPECT_TRUE(IsMusicPlaying("Background"));
@@ -77,12 +77,13 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     gameplay_->ClearLevel(true);
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name : {"SkinManager", "SpinRewardManager", "EffectManager", "UIManager",
-                             "VirtualCameraManager", "UIEffectConfetti"}) {
+    for (const auto* name :
+         {"SkinManager", "SpinRewardManager", "EffectManager", "VirtualCameraManager",
+          "UIEffectConfetti", "UIWingamePanel", "UILoseGamePanel", "UIRateGamePanel"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager", "GameRemoteManager"}) {
+                             "GraphicSettingManager", "GameRemoteManager", "UIManager"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }

@@ -15,6 +15,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
 
 namespace TestSupport {
@@ -46,6 +47,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     tree.game->_isTestMode = testMode;
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
+    Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()

@@ -1,0 +1,159 @@
+// The whole game booted headless into parking level 1, with the panels opened and closed by
+// taps and keys through the event system, as a player would; screenshots of each screen land in
+// the build folder's "panels" directory.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "parking/LevelScenario.h"
+#include "persistence/GameSetting/Audio/AudioSettingData.h"
+#include "persistence/GameSetting/GameSettingData.h"
+#include "persistence/GameSetting/Graphic/GraphicSettingData.h"
+#include "persistence/SaveFileCodec.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/QualitySettings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/Menu/UISettingPanel.h"
+#include "ui/Popup/UINotificationPanel.h"
+#include "ui/Popup/UIQuitGamePanel.h"
+#include "ui/UIManager.h"
+
+namespace UiTest {
+namespace {
+
+using MyManager::GameSetting::GameSettingData;
+using MyManager::UI::UIManager;
+using MyManager::UI::Menu::UISettingPanel;
+using MyManager::UI::Popup::UINotificationPanel;
+using MyManager::UI::Popup::UIQuitGamePanel;
+
+class PanelScenario : public ParkingTest::LevelScenario {
+  protected:
+    // Taps the middle of the active object at `path` (the scene's names).
+    void Tap(const std::string& path) {
+        Engine::GameObject* object = Engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
+        Step();
+        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
+        Step();
+    }
+    void Key(const std::string& key) {
+        Engine::Input::QueueKey(key, true);
+        Step();
+        Engine::Input::QueueKey(key, false);
+        Step();
+    }
+    // Frames until the interface has no switch pending and every panel animation has played.
+    void Settle() {
+        for (int frame = 0; frame < 120 && !UIManager::Instance()->IsFree(); ++frame) {
+            Step();
+        }
+        Step(30);
+    }
+    void Shot(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(LOTRIX_BUILD_DIR) / "panels";
+        std::filesystem::create_directories(dir);
+        Engine::FrameCapture::WritePng(dir / (name + "_540x960.png"), 540, 960);
+        Engine::FrameCapture::WritePng(dir / (name + "_1080x1920.png"), 1080, 1920);
+    }
+    // The settings file as the game wrote it.
+    std::string SavedSettings() {
+        std::ifstream in(folder.path / "SettingData.bin", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        std::string error;
+        return MyManager::GameCore::SaveFileCodec::Read(
+                   bytes.str(), MyManager::GameCore::SaveFileCodec::Payload::PlainText, error)
+            .value_or("");
+    }
+};
+
+TEST_F(PanelScenario, SettingsQuitAndNotificationsThroughTapsAndKeys) {
+    Boot(1);
+    Shot("01_play");
+    UISettingPanel* settings = UISettingPanel::Instance();
+    ASSERT_NE(settings, nullptr);
+
+    // The gear opens the settings over the level; every switch answers at once and is saved.
+    Tap("PlayCanvas/SettingBt");
+    Settle();
+    ASSERT_TRUE(settings->IsActive());
+    Shot("02_settings");
+    const int quality = Engine::QualitySettings::GetQualityLevel();
+    Tap("GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/SoundBt");
+    Tap("GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/MusicBt");
+    Tap("GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/VibartionBt");
+    Tap("GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/HDQuality");
+    const auto audio = GameSettingData::AudioSettingData();
+    EXPECT_FALSE(audio->_isEnable_SFXGameplay);
+    EXPECT_FALSE(audio->_isEnable_SFXUI) << "one switch for both sound channels";
+    EXPECT_FALSE(audio->_isEnable_BGM);
+    EXPECT_FALSE(GameSettingData::IsEnable_Vibration());
+    EXPECT_FALSE(GameSettingData::GraphicSettingData()->_isHDQuality);
+    EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 0) << "was " << quality;
+    const std::string saved = SavedSettings();
+    EXPECT_NE(saved.find("\"_isEnable_SFXGameplay\":false"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"_isEnable_Vibration\":false"), std::string::npos);
+    EXPECT_NE(saved.find("\"_isHDQuality\":false"), std::string::npos);
+    auto* soundIcon = Engine::GameObject::Find(
+        "GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/SoundBt/Icon_Img");
+    ASSERT_NE(soundIcon, nullptr);
+    EXPECT_EQ(soundIcon->GetComponent<Engine::UI::Image>()->sprite, "icon_sound_off");
+    Shot("03_settings_off");
+    Tap("GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/SoundBt");
+    EXPECT_TRUE(audio->_isEnable_SFXGameplay);
+    EXPECT_EQ(audio->_volume_SFXUI, 1.0f);
+
+    // The keyboard alone: Tab lands on the default (close) button, then wraps to the first
+    // switch; Enter flips it.
+    Key("Tab");
+    Key("Tab");
+    Shot("03b_settings_focus");
+    Key("Return");
+    EXPECT_TRUE(audio->_isEnable_BGM);
+
+    // Escape closes the settings and the level plays on.
+    Key("Escape");
+    Settle();
+    EXPECT_FALSE(settings->IsActive());
+    EXPECT_EQ(UIManager::Instance()->GetCurrentPanel(), nullptr);
+
+    // Escape on the play field offers to quit; Enter stays in the game.
+    Key("Escape");
+    Settle();
+    ASSERT_TRUE(UIQuitGamePanel::Instance()->IsActive());
+    Shot("04_quit");
+    Key("Return");
+    Settle();
+    EXPECT_FALSE(UIQuitGamePanel::Instance()->IsActive());
+
+    // Two messages: the first shows, OK shows the second, OK again closes.
+    UINotificationPanel* notification = UINotificationPanel::Instance();
+    notification->Setup("Lock", "Finish level 3 to unlock");
+    notification->Setup("Coming soon", "Second message");
+    UIManager::Instance()->OpenPanel(notification);
+    Settle();
+    Shot("05_notification");
+    const auto* message = notification->_message_Tmp.Get();
+    EXPECT_EQ(message->text(), "Finish level 3 to unlock");
+    Tap("GameManager/UICanvas/Popups/UINotificationPanel/Card/BackBt");
+    EXPECT_EQ(message->text(), "Second message");
+    EXPECT_TRUE(notification->IsActive());
+    Tap("GameManager/UICanvas/Popups/UINotificationPanel/Card/BackBt");
+    Settle();
+    EXPECT_FALSE(notification->IsActive());
+
+    // The level still plays to its win after all this.
+    PlayStoredSolution();
+    EXPECT_TRUE(map->DoWin());
+}
+
+}  // namespace
+}  // namespace UiTest
