@@ -26,7 +26,9 @@
 #include "platform/engine/Transform.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
 
 namespace WaterTest {
@@ -53,6 +55,8 @@ class WaterFixture : public ::testing::Test {
         game->_managerStartOrder = &Scenes::GameStartOrder();
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
+        Scenes::AddAdsManager(root);
+        Scenes::AddInterface(root, nullptr);
         Engine::GameObject::Create("AudioManager", root->transform())
             ->AddComponent<MyManager::GameElement::Audio::AudioManager>()
             ->_openAudioDevice = false;
