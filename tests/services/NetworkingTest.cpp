@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -118,6 +119,8 @@ class NetworkClock : public ServicesFixture {
     void Serve(std::string date) {
         server_.server().Get("/", [this, date](const httplib::Request&, httplib::Response& res) {
             ++requests_;
+            // A moment's thought, so that a request is surely still out when the next check comes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
             if (!date.empty()) {
                 res.set_header("Date", date);
             }
