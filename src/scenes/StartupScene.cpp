@@ -185,8 +185,6 @@ void AddServiceManagers(Engine::GameObject* root) {
     networking->AddComponent<Networking::CheckInternetable>();
     networking->AddComponent<Networking::CheckRealTime>();
     networking->AddComponent<Networking::CheckIpInfomation>();
-    // The ads manager starts with the services, in the same start sequence.
-    AddAdsManager(root);
 }
 
 void BuildStartupScene(const StartupSettings& settings) {
@@ -211,6 +209,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     Engine::GameObject::Create("GameTimeManager", root->transform())
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
+    AddAdsManager(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();
