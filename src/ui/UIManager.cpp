@@ -470,8 +470,11 @@ void UIManager::ShowFocusRing(Engine::GameObject* button) {
 // --- adverts ---
 
 void UIManager::ShowAdWithPanel(std::function<void()> adAction, bool canShowAd) {
-    if (canShowAd && Interstitial_Show()) {
-        AdAction = std::move(adAction);
+    // The ads manager keeps every waiting action in order and runs them when the interstitial
+    // ends, or after its time-out when an advert never reports its end, so a second request
+    // cannot drop the first.
+    if (auto* ads = Plugin::Ads::AdsManager::Instance(); ads != nullptr) {
+        ads->Interstitial_ShowWithAction(std::move(adAction), canShowAd);
         return;
     }
     if (!adAction) {
