@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CommandLine.h"
 #include "WaterChecker.h"
 #include "WaterGenerator.h"
 #include "platform/engine/SafeFile.h"
@@ -22,11 +23,7 @@ int Usage() {
     return 2;
 }
 
-bool ReadNumber(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return *text != '\0' && *end == '\0' && out >= low && out <= high;
-}
+using LevelTools::ReadNumber;
 
 int Generate(int argc, char** argv) {
     Levels::WaterGeneratorOptions options;

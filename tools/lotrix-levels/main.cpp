@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Checker.h"
+#include "CommandLine.h"
 #include "Generator.h"
 #include "LevelFile.h"
 #include "WaterCommands.h"
@@ -28,11 +29,7 @@ int Usage() {
     return 2;
 }
 
-bool ReadNumber(const char* text, long low, long high, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return *text != '\0' && *end == '\0' && out >= low && out <= high;
-}
+using LevelTools::ReadNumber;
 
 int Generate(int argc, char** argv) {
     Levels::GeneratorOptions options;
