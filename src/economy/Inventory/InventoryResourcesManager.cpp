@@ -1,14 +1,9 @@
 #include "economy/Inventory/InventoryResourcesManager.h"
 
-#include <exception>
-
-#include "core/CrashLog.h"
 #include "economy/Inventory/FinanceItemInfo.h"
 #include "persistence/GameCore/Inventory/InventoryItem.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Waits.h"
-#include "platform/sdk/AddressLoader.h"
 
 namespace MyManager::GameCore::Inventory {
 
@@ -36,12 +31,10 @@ std::shared_ptr<InventoryItemInfo> DescriptionOf(const Engine::Json::Value& json
 }
 }  // namespace
 
+InventoryResourcesManager::InventoryResourcesManager() : _inventoryItemInfos(&DescriptionOf) {}
+
 void InventoryResourcesManager::LateAwake() {
-    {
-        std::lock_guard lock(mutex_);
-        _inventoryItemInfos.clear();
-        _assetReferences.clear();
-    }
+    _inventoryItemInfos.Clear();
     InventoryItem::SetDescriptionSource(&GetInventoryItemInfo_Handle);
 }
 
@@ -53,18 +46,13 @@ void InventoryResourcesManager::OnDestroy() {
 
 std::map<std::string, std::shared_ptr<InventoryItemInfo>>
 InventoryResourcesManager::InventoryItemInfos() const {
-    std::lock_guard lock(mutex_);
-    return _inventoryItemInfos;
+    return _inventoryItemInfos.Infos();
 }
 
 std::shared_ptr<InventoryItemInfo> InventoryResourcesManager::GetInventoryItemInfo(
     const std::string& address, Callback action) {
-    if (Sdk::AddressLoader::IsValidKey(address)) {
-        std::lock_guard lock(mutex_);
-        const auto it = _inventoryItemInfos.find(address);
-        if (it != _inventoryItemInfos.end()) {
-            return it->second;
-        }
+    if (auto info = _inventoryItemInfos.Find(address)) {
+        return info;
     }
     (void)LoadAsset_InventoryItemInfo(address, std::move(action));
     return nullptr;
@@ -72,34 +60,7 @@ std::shared_ptr<InventoryItemInfo> InventoryResourcesManager::GetInventoryItemIn
 
 Engine::Task<void> InventoryResourcesManager::LoadAsset_InventoryItemInfo(
     const std::string& address, Callback action) {
-    Engine::TaskCompletionSource<void> done;
-    Engine::Ref<InventoryResourcesManager> self(this);
-    Sdk::AddressLoader::LoadAssetAsync(address).ContinueWith(
-        [self, address, action, done](const Engine::Task<Engine::Json::Value>& task) mutable {
-            std::shared_ptr<InventoryItemInfo> info;
-            try {
-                info = DescriptionOf(task.Result());
-            } catch (const std::exception& error) {
-                if (Engine::Debug::diagnosticsEnabled()) {
-                    CrashLog::LogCrash_Exception(error);
-                }
-            }
-            if (info && self) {
-                std::lock_guard lock(self->mutex_);
-                if (self->_inventoryItemInfos.emplace(address, info).second) {
-                    self->_assetReferences.push_back(address);
-                }
-            }
-            if (info && action) {
-                try {
-                    action(info);
-                } catch (const std::exception& error) {
-                    CrashLog::LogCrash_Exception(error);
-                }
-            }
-            done.SetResult();
-        });
-    return done.task();
+    return _inventoryItemInfos.Load(address, std::move(action));
 }
 
 Engine::Task<void> InventoryResourcesManager::LoadAsset_InventoryAsset(
@@ -135,12 +96,7 @@ Engine::Routine InventoryResourcesManager::IEPreload(
 }
 
 void InventoryResourcesManager::UnloadAssetInventoryItemInfos() {
-    std::lock_guard lock(mutex_);
-    for (const std::string& address : _assetReferences) {
-        Sdk::AddressLoader::Release(address);
-    }
-    _assetReferences.clear();
-    _inventoryItemInfos.clear();
+    _inventoryItemInfos.Unload();
 }
 
 }  // namespace MyManager::GameCore::Inventory

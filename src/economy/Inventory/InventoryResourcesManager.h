@@ -3,13 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/Abstract/SingletonAbstract.h"
 #include "core/Threading/TaskProgress.h"
+#include "economy/Descriptions/DescriptionCache.h"
 #include "persistence/GameCore/Inventory/InventoryAsset.h"
 #include "persistence/GameCore/Inventory/InventoryItemInfo.h"
 #include "platform/engine/Task.h"
@@ -20,7 +19,9 @@ namespace MyManager::GameCore::Inventory {
 // address stays until the cache is emptied.
 class InventoryResourcesManager : public Abstract::SingletonAbstract<InventoryResourcesManager> {
   public:
-    using Callback = std::function<void(std::shared_ptr<InventoryItemInfo>)>;
+    using Callback = DescriptionCache<InventoryItemInfo>::Callback;
+
+    InventoryResourcesManager();
 
     // The cached description, or null after starting a load that calls `action` on success.
     static std::shared_ptr<InventoryItemInfo> GetInventoryItemInfo_Handle(
@@ -49,9 +50,7 @@ class InventoryResourcesManager : public Abstract::SingletonAbstract<InventoryRe
     Engine::Routine IEPreload(std::shared_ptr<Threading::TaskProgress> progress,
                               Engine::TaskCompletionSource<void> done);
 
-    mutable std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<InventoryItemInfo>> _inventoryItemInfos;
-    std::vector<std::string> _assetReferences;
+    DescriptionCache<InventoryItemInfo> _inventoryItemInfos;
 };
 
 }  // namespace MyManager::GameCore::Inventory

@@ -1,12 +1,5 @@
 #include "economy/Reward/RewardResourcesManager.h"
 
-#include <exception>
-
-#include "core/CrashLog.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Ref.h"
-#include "platform/sdk/AddressLoader.h"
-
 namespace MyManager::GameCore::Reward {
 
 std::shared_ptr<RewardItemInfo> RewardResourcesManager::GetRewardItemInfo_Handle(
@@ -15,26 +8,21 @@ std::shared_ptr<RewardItemInfo> RewardResourcesManager::GetRewardItemInfo_Handle
     return self != nullptr ? self->GetRewardItemInfo(address, std::move(action)) : nullptr;
 }
 
+RewardResourcesManager::RewardResourcesManager() : _rewardItemInfos(&RewardItemInfo::FromAsset) {}
+
 void RewardResourcesManager::LateAwake() {
-    std::lock_guard lock(mutex_);
-    _rewardItemInfos.clear();
-    _assetReferences.clear();
+    _rewardItemInfos.Clear();
 }
 
 std::map<std::string, std::shared_ptr<RewardItemInfo>> RewardResourcesManager::RewardItemInfos()
     const {
-    std::lock_guard lock(mutex_);
-    return _rewardItemInfos;
+    return _rewardItemInfos.Infos();
 }
 
 std::shared_ptr<RewardItemInfo> RewardResourcesManager::GetRewardItemInfo(
     const std::string& address, Callback action) {
-    if (Sdk::AddressLoader::IsValidKey(address)) {
-        std::lock_guard lock(mutex_);
-        const auto it = _rewardItemInfos.find(address);
-        if (it != _rewardItemInfos.end()) {
-            return it->second;
-        }
+    if (auto info = _rewardItemInfos.Find(address)) {
+        return info;
     }
     (void)LoadAssetRewardItemInfo(address, std::move(action));
     return nullptr;
@@ -42,43 +30,11 @@ std::shared_ptr<RewardItemInfo> RewardResourcesManager::GetRewardItemInfo(
 
 Engine::Task<void> RewardResourcesManager::LoadAssetRewardItemInfo(const std::string& address,
                                                                    Callback action) {
-    Engine::TaskCompletionSource<void> done;
-    Engine::Ref<RewardResourcesManager> self(this);
-    Sdk::AddressLoader::LoadAssetAsync(address).ContinueWith(
-        [self, address, action, done](const Engine::Task<Engine::Json::Value>& task) mutable {
-            std::shared_ptr<RewardItemInfo> info;
-            try {
-                info = RewardItemInfo::FromAsset(task.Result());
-            } catch (const std::exception& error) {
-                if (Engine::Debug::diagnosticsEnabled()) {
-                    CrashLog::LogCrash_Exception(error);
-                }
-            }
-            if (info && self) {
-                std::lock_guard lock(self->mutex_);
-                if (self->_rewardItemInfos.emplace(address, info).second) {
-                    self->_assetReferences.push_back(address);
-                }
-            }
-            if (info && action) {
-                try {
-                    action(info);
-                } catch (const std::exception& error) {
-                    CrashLog::LogCrash_Exception(error);
-                }
-            }
-            done.SetResult();
-        });
-    return done.task();
+    return _rewardItemInfos.Load(address, std::move(action));
 }
 
 void RewardResourcesManager::UnloadAssetRewardItemInfos() {
-    std::lock_guard lock(mutex_);
-    for (const std::string& address : _assetReferences) {
-        Sdk::AddressLoader::Release(address);
-    }
-    _assetReferences.clear();
-    _rewardItemInfos.clear();
+    _rewardItemInfos.Unload();
 }
 
 }  // namespace MyManager::GameCore::Reward

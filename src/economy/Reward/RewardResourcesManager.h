@@ -3,11 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "core/Abstract/SingletonAbstract.h"
+#include "economy/Descriptions/DescriptionCache.h"
 #include "economy/Reward/RewardItemInfo.h"
 #include "platform/engine/Task.h"
 
@@ -16,7 +15,9 @@ namespace MyManager::GameCore::Reward {
 // Loads reward descriptions by address and keeps the first one loaded for each address.
 class RewardResourcesManager : public Abstract::SingletonAbstract<RewardResourcesManager> {
   public:
-    using Callback = std::function<void(std::shared_ptr<RewardItemInfo>)>;
+    using Callback = DescriptionCache<RewardItemInfo>::Callback;
+
+    RewardResourcesManager();
 
     static std::shared_ptr<RewardItemInfo> GetRewardItemInfo_Handle(const std::string& address,
                                                                     Callback action);
@@ -31,9 +32,7 @@ class RewardResourcesManager : public Abstract::SingletonAbstract<RewardResource
     void LateAwake() override;
 
   private:
-    mutable std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<RewardItemInfo>> _rewardItemInfos;
-    std::vector<std::string> _assetReferences;
+    DescriptionCache<RewardItemInfo> _rewardItemInfos;
 };
 
 }  // namespace MyManager::GameCore::Reward
