@@ -323,7 +323,8 @@ Engine::Routine Tube::DoPouring(Tube* other, int64_t moveId, bool right) {
     Home();
 }
 
-void Tube::Home() {
+// Back at the tube's place (the one a layout change left for it, if any), upright.
+void Tube::StandAtRest() {
     if (pendingPos_) {
         startPos = *pendingPos_;
         pendingPos_.reset();
@@ -333,6 +334,10 @@ void Tube::Home() {
         glass->SetLocalEulerAngles({});
         glass->SetLocalPosition({});
     }
+}
+
+void Tube::Home() {
+    StandAtRest();
     ResetStateWaterElement();
     ResetLayer();
     if (collider != nullptr) {
@@ -406,15 +411,7 @@ bool Tube::OnUndo(bool /*isPouredUndo*/, Tube* otherTube) {
     isPoured = false;
     // A fill the undo stopped never shows its units; the tube must stay selectable.
     isWaiting = false;
-    if (pendingPos_) {
-        startPos = *pendingPos_;
-        pendingPos_.reset();
-    }
-    transform()->SetPosition({startPos.x, startPos.y, 0.0f});
-    if (Engine::Transform* glass = Glass()) {
-        glass->SetLocalEulerAngles({});
-        glass->SetLocalPosition({});
-    }
+    StandAtRest();
     DeactiveLine();
     DeactiveWave();
     if (interrupted) {

@@ -118,6 +118,7 @@ class Tube : public Engine::Component {
     void StopEverything();
     Engine::Color ColorOf(int32_t id) const;
     void PlaceLips();
+    void StandAtRest();
     void Home();
 
     bool raised_ = false;

@@ -7,22 +7,14 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/sdk/SettingsField.h"
 
 namespace Sdk {
 namespace {
 
 template <class T>
 void Take(const Engine::Json::Value& json, const char* key, T& field) {
-    if (!json.contains(key)) {
-        return;
-    }
-    T value = field;
-    if (auto error = Engine::Json::FromJson(json.at(key), value)) {
-        Engine::Debug::LogWarning(std::string(AdMediationSettings::kFileName) + ": '" + key +
-                                  "' ignored: " + *error);
-        return;
-    }
-    field = std::move(value);
+    TakeSettingsField(json, AdMediationSettings::kFileName, key, field);
 }
 
 // A duration or a count that makes no sense (negative, not a number) keeps its default.

@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/SafeFile.h"
+#include "platform/sdk/SettingsField.h"
 
 namespace Sdk {
 namespace {
@@ -20,16 +21,7 @@ std::optional<ServiceSettings> base;
 
 template <class T>
 void Take(const Engine::Json::Value& json, const char* key, T& field) {
-    if (!json.contains(key)) {
-        return;
-    }
-    T value = field;
-    if (auto error = Engine::Json::FromJson(json.at(key), value)) {
-        Engine::Debug::LogWarning(std::string(ServiceSettings::kFileName) + ": '" + key +
-                                  "' ignored: " + *error);
-        return;
-    }
-    field = std::move(value);
+    TakeSettingsField(json, ServiceSettings::kFileName, key, field);
 }
 
 ServiceSettings Read(const std::filesystem::path& path) {
