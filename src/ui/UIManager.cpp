@@ -512,11 +512,6 @@ bool UIManager::IsShowingAdFullScreen() const {
     return ads != nullptr && ads->IsShowingAdFullScreen();
 }
 
-bool UIManager::Interstitial_Show() {
-    auto* ads = Plugin::Ads::AdsManager::Instance();
-    return ads != nullptr && ads->Interstitial_Show();
-}
-
 bool UIManager::Reward_Show(int rewardedId) {
     auto* ads = Plugin::Ads::AdsManager::Instance();
     return ads != nullptr && ads->Reward_Show(rewardedId);

@@ -157,7 +157,6 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     // The calls into the advert manager, each in one place.
     bool AdsManagerReady() const;
     bool IsShowingAdFullScreen() const;
-    bool Interstitial_Show();
     bool Reward_Show(int rewardedId);
 
     bool _isInitialized = false;
