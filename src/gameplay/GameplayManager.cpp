@@ -44,6 +44,17 @@ void NotBuiltYet(std::string_view manager, std::string_view call) {
                               std::string(manager) + " is not built yet)");
 }
 
+// One of the interface's hooks for the end of a level; until the scene fills it in, the skipped
+// call is noted as above.
+void RunInterfaceHook(const std::function<void()>& hook, std::string_view manager,
+                      std::string_view call) {
+    if (hook) {
+        hook();
+        return;
+    }
+    NotBuiltYet(manager, call);
+}
+
 }  // namespace
 
 std::shared_ptr<Gameplay::GameplayData> GameplayManager::GameplayData() {
@@ -490,11 +501,12 @@ void GameplayManager::ResetVirtualCamera() {
 }
 
 void GameplayManager::PlayWinConfetti() {
-    NotBuiltYet("UIEffectConfetti", "UIEffectConfetti.Play(WinGame)");
+    RunInterfaceHook(_endOfLevelInterface.playWinConfetti, "UIEffectConfetti",
+                     "UIEffectConfetti.Play(WinGame)");
 }
 
 void GameplayManager::SetupWinPanel() {
-    NotBuiltYet("UIWingamePanel", "UIWingamePanel.Setup");
+    RunInterfaceHook(_endOfLevelInterface.setupWinPanel, "UIWingamePanel", "UIWingamePanel.Setup");
 }
 
 bool GameplayManager::CanShowRatePopup(int levelIndex) {
@@ -509,21 +521,25 @@ bool GameplayManager::CanShowRatePopup(int levelIndex) {
 
 void GameplayManager::OpenRatePopupThenWinPanel() {
     // Sets up the rate popup with a follow-up that switches to the win panel, then opens it.
-    NotBuiltYet("UIRateGamePanel", "UIRateGamePanel.Setup");
+    RunInterfaceHook(_endOfLevelInterface.openRatePopupThenWinPanel, "UIRateGamePanel",
+                     "UIRateGamePanel.Setup");
 }
 
 void GameplayManager::ShowInterstitialThenWinPanel() {
     // An interstitial when Ads_inter_allow_wingame allows it, then the win panel.
-    NotBuiltYet("UIWingamePanel", "ShowAdWithPanel(UIWingamePanel)");
+    RunInterfaceHook(_endOfLevelInterface.showInterstitialThenWinPanel, "UIWingamePanel",
+                     "ShowAdWithPanel(UIWingamePanel)");
 }
 
 void GameplayManager::SetupLosePanel() {
-    NotBuiltYet("UILoseGamePanel", "UILoseGamePanel.Setup");
+    RunInterfaceHook(_endOfLevelInterface.setupLosePanel, "UILoseGamePanel",
+                     "UILoseGamePanel.Setup");
 }
 
 void GameplayManager::ShowInterstitialThenLosePanel() {
     // An interstitial when Ads_inter_allow_losegame allows it, then the lose panel.
-    NotBuiltYet("UILoseGamePanel", "ShowAdWithPanel(UILoseGamePanel)");
+    RunInterfaceHook(_endOfLevelInterface.showInterstitialThenLosePanel, "UILoseGamePanel",
+                     "ShowAdWithPanel(UILoseGamePanel)");
 }
 
 }  // namespace MyManager::GameCore::Gameplay

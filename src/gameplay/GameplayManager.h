@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,20 @@ class GameplayManager : public Engine::Component,
     Gameplay::GameplayType _gameplayType = Gameplay::GameplayType::Lotrix;
     // The background music ("Background" ... "Background 3").
     std::shared_ptr<const GameElement::Audio::AudioAsset> _bgm_audioAsset;
+
+    // What the end of a level asks of the interface, which sits above gameplay: the scene that
+    // builds the panels fills these in. An empty entry is skipped with a note.
+    struct EndOfLevelInterface {
+        std::function<void()> playWinConfetti;
+        std::function<void()> setupWinPanel;
+        // The rate popup, whose follow-up switches to the win panel.
+        std::function<void()> openRatePopupThenWinPanel;
+        // An interstitial when the remote record allows one after a win, then the win panel.
+        std::function<void()> showInterstitialThenWinPanel;
+        std::function<void()> setupLosePanel;
+        std::function<void()> showInterstitialThenLosePanel;
+    };
+    EndOfLevelInterface _endOfLevelInterface;
 
   protected:
     void Awake() override;
