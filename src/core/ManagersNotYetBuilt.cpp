@@ -13,8 +13,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     // The start order and the resource load.
     "IAPManager",
     // Started, waited for or called by the gameplay manager.
-    "SkinManager",
-    "SpinRewardManager",
     "EffectManager",
     "VirtualCameraManager",
     "UIEffectConfetti",

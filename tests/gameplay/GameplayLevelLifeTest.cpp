@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/GameplayFixture.h"
+#include "persistence/GameCore/Skin/SkinData.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
@@ -124,7 +125,9 @@ TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {
     EXPECT_FLOAT_EQ(loss->Percent(), 0.0f);
     EXPECT_EQ(Mode()->GetLevelData(0)->Result(), GameplayLevelResult::Unlock);
     EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), 0);  // a loss leaves the mode as it was
-    EXPECT_NE(FindLine("CheckFreeSkin"), nullptr);
+    // A loss leaves the free-skin bar where it was; a counted win fills a fifth of it.
+    ASSERT_NE(MyManager::GameCore::Skin::SkinData::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(MyManager::GameCore::Skin::SkinData::Instance()->FreeSkinProgress(), 0.0f);
     StepFrames(20);
 
     gameplay_->ClearLevel(false);
@@ -153,7 +156,7 @@ TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {
     EXPECT_FLOAT_EQ(level->Percent(), 100.0f);
     EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), 2);
     EXPECT_EQ(static_cast<int>(Mode()->HighestLevelIndex()), 2);
-    EXPECT_NE(FindLine("IncreaseFreeSkinProgress"), nullptr);
+    EXPECT_FLOAT_EQ(MyManager::GameCore::Skin::SkinData::Instance()->FreeSkinProgress(), 0.2f);
     StepFrames(60);
 
     // Losing a completed level keeps it completed with its stars.

@@ -55,8 +55,8 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
         };
         return at(a) != lines.end() && at(b) != lines.end() && at(a) < at(b);
     };
-    EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
-    EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
+    EXPECT_TRUE(before("GameplayManager: SkinManager", "GameplayManager: SpinRewardManager"));
+    EXPECT_TRUE(before("GameplayManager: SpinRewardManager", "GameplayManager Data"));
     EXPECT_TRUE(before("GameplayManager: AudioManager", "EffectManager is not built yet"));
     EXPECT_TRUE(before("GameplayManager UI", "GameplayManager: UIManager"));
     EXPECT_TRUE(before("GameplayManager Async", "the wait for it is skipped"));
@@ -77,13 +77,13 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     gameplay_->ClearLevel(true);
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name :
-         {"SkinManager", "SpinRewardManager", "EffectManager", "VirtualCameraManager",
-          "UIEffectConfetti", "UIWingamePanel", "UILoseGamePanel", "UIRateGamePanel"}) {
+    for (const auto* name : {"EffectManager", "VirtualCameraManager", "UIEffectConfetti",
+                             "UIWingamePanel", "UILoseGamePanel", "UIRateGamePanel"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager", "GameRemoteManager", "UIManager"}) {
+                             "GraphicSettingManager", "GameRemoteManager", "UIManager",
+                             "SkinManager", "SpinRewardManager"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }
