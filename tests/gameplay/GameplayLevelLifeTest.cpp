@@ -188,7 +188,8 @@ TEST_P(ReplayRule, WinningBelowTheHighestLevelIsAReplayAndKeepsTheHighest) {
     EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), c.levelIndexAfter);
     EXPECT_EQ(static_cast<int>(Mode()->HighestLevelIndex()), c.highestAfter);
     // Only a first win moves the free-skin progress on.
-    EXPECT_EQ(FindLine("IncreaseFreeSkinProgress") != nullptr, !c.isReplay);
+    EXPECT_FLOAT_EQ(MyManager::GameCore::Skin::SkinData::Instance()->FreeSkinProgress(),
+                    c.isReplay ? 0.0f : 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayRule,
