@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/EconomyPanels.h"
 #include "scenes/PanelLook.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
@@ -181,6 +182,7 @@ MyManager::UI::UIManager* AddInterface(
     Transform* popups = WidgetFactory::CreateRect(canvas->transform(), "Popups")->transform();
     popups->GetComponent<RectTransform>()->Stretch();
 
+    BuildEconomyMenus(menus);
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);

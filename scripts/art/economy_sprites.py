@@ -2,7 +2,7 @@
 """Writes the economy's sprites into assets/sprites: the 21 car skins (car, lock, on and off
 icons each), the prize wheel, its pointer and lights, the gift box and the skin-reward burst.
 
-Run from the repository root: tools/art/economy_sprites.py. The files are committed; run it
+Run from the repository root: scripts/art/economy_sprites.py. The files are committed; run it
 again only after changing a design here."""
 
 import math
@@ -343,6 +343,34 @@ def spin_skin_svg():
             + star(104, 34, 16, "#ffd23f") + "\n</svg>\n")
 
 
+def tile_svg(selected):
+    ring = "#ffb400" if selected else "#c9d6e8"
+    glow = ('<rect x="4" y="4" width="312" height="232" rx="30" fill="none" stroke="#ffe08a" '
+            'stroke-width="8"/>' if selected else "")
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="320" height="240" viewBox="0 0 320 240">\n'
+            '<defs><linearGradient id="card" x1="0" y1="0" x2="0" y2="1"><stop offset="0" '
+            'stop-color="#ffffff"/><stop offset="1" stop-color="#e8f0fb"/></linearGradient></defs>\n'
+            f'{glow}<rect x="10" y="10" width="300" height="220" rx="26" fill="url(#card)" '
+            f'stroke="{ring}" stroke-width="{6 if selected else 4}"/>\n'
+            '<ellipse cx="160" cy="110" rx="118" ry="52" fill="#dfe8f5"/>\n</svg>\n')
+
+
+def advert_svg():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60" viewBox="0 0 80 60">\n'
+            '<rect x="3" y="3" width="74" height="54" rx="12" fill="#ffffff" stroke="#7a3e00" '
+            'stroke-width="4"/>\n<path d="M31 17 L55 30 L31 43 Z" fill="#ff8c1a"/>\n</svg>\n')
+
+
+def name_lights_svg(phase):
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="760" height="60" viewBox="0 0 760 60">']
+    for i in range(16):
+        on = (i % 2 == 0) == phase
+        parts.append(f'<circle cx="{20 + i * 48}" cy="30" r="12" fill="{"#fffbe0" if on else "#a86b00"}" '
+                     f'stroke="{"#ffd23f" if on else "#5c3a00"}" stroke-width="4"/>')
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
 def write(name, text):
     with open(os.path.join(OUT, name + ".svg"), "w") as f:
         f.write(text)
@@ -363,6 +391,11 @@ def main():
     write("spin_lights_b", lights_svg(False))
     write("spin_pointer", pointer_svg())
     write("spin_skin", spin_skin_svg())
+    write("skin_tile", tile_svg(False))
+    write("skin_tile_selected", tile_svg(True))
+    write("icon_ad", advert_svg())
+    write("spin_name_a", name_lights_svg(True))
+    write("spin_name_b", name_lights_svg(False))
     write("gift_box", gift_svg(False))
     write("gift_box_open", gift_svg(True))
 
