@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "economy/Finance/FinanceManager.h"
+#include "persistence/GameCore/Skin/SkinData.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
 #include "platform/engine/Animator.h"
@@ -43,6 +44,20 @@ void UIFreeGiftPanel::OnDestroy() {
         instance_ = nullptr;
     }
     UIPanelAbstract::OnDestroy();
+}
+
+bool UIFreeGiftPanel::OpenGift() {
+    UIFreeGiftPanel* gift = Instance();
+    UIManager* ui = UIManager::Instance();
+    if (gift == nullptr || ui == nullptr) {
+        return false;
+    }
+    if (const auto skins = GameCore::Skin::SkinData::Instance()) {
+        skins->SetFreeSkinProgress(0.0f);
+    }
+    gift->Setup();
+    ui->SwitchPanel(gift);
+    return true;
 }
 
 void UIFreeGiftPanel::Setup() {

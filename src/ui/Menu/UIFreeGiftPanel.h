@@ -27,6 +27,10 @@ class UIFreeGiftPanel : public UIPanelAbstract {
 
     static UIFreeGiftPanel* Instance() { return instance_; }
 
+    // The win panel's full bar opens the gift: the bar starts again from 0, the gift is set up
+    // closed and the interface switches to it. False when there is no gift panel.
+    static bool OpenGift();
+
     void Initialized(int id, bool isMenu) override;
     // A closed gift again (the win panel calls it before switching here).
     void Setup();
