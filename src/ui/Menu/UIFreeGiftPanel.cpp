@@ -56,7 +56,11 @@ bool UIFreeGiftPanel::OpenGift() {
         skins->SetFreeSkinProgress(0.0f);
     }
     gift->Setup();
-    ui->SwitchPanel(gift);
+    if (ui->GetCurrentPanel() != nullptr) {
+        ui->SwitchPanel(gift);
+    } else {
+        ui->OpenPanel(gift);  // over the play field, which is no panel
+    }
     return true;
 }
 
@@ -156,8 +160,10 @@ Engine::Routine UIFreeGiftPanel::IELeave() {
     UIPanelAbstract* back = _returnPanel ? _returnPanel() : nullptr;
     if (back != nullptr) {
         _uIManager->SwitchPanel(back);
-    } else {
+    } else if (_uIManager->GetLastestPanel() != nullptr) {
         _uIManager->BackPanel();
+    } else {
+        _uIManager->LeavePanel(this);
     }
 }
 
