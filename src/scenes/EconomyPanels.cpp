@@ -120,7 +120,7 @@ void AddSkinTurntable(Transform* holder) {
     Engine::GameObject* object = Engine::GameObject::Create("SkinPreview", holder);
     object->AddComponent<RectTransform>()->sizeDelta = {620, 620};
     auto* preview = object->AddComponent<MyManager::UI::Element::SkinPreviewController>();
-    Picture(object->transform(), "Burst_Img", "skin_burst", {620, 620});
+    Picture(object->transform(), "Burst_Img", "skin_burst", {540, 540});
     Image* disc = WidgetFactory::CreateImage(object->transform(), "Disc", {460, 460},
                                              Engine::Color{1.0f, 1.0f, 1.0f, 0.35f}, "", 230);
     RectTransform* turning = WidgetFactory::CreateRect(object->transform(), "Turning", {460, 460});
@@ -194,19 +194,19 @@ void BuildSkinShop(Transform* menus) {
     Image* background =
         WidgetFactory::CreateImage(object->transform(), "Background", {0, 0}, kShopBlue);
     RectOf(background)->Stretch();
-    Text* title = Label(object->transform(), "Title_TMP", "Skins", {700, 140}, 96, {0, 860});
+    Text* title = Label(object->transform(), "Title_TMP", "Skins", {600, 140}, 96, {0, 770});
     title->font = Engine::Render::FontRole::Title;
     title->outlineWidth = 8;
     title->outlineColor = Engine::Color{0.07f, 0.2f, 0.42f, 1.0f};
     AddCoinBalance(object->transform());
     panel->SetDefaultButton(AddCloseButton(object->transform(), panel));
 
-    panel->_skinPreview_Holder = AddPreviewHolder(object->transform(), {0, 500});
+    panel->_skinPreview_Holder = AddPreviewHolder(object->transform(), {0, 450});
     AddSkinTurntable(panel->_skinPreview_Holder);
 
     Button* freeCoin = AddButton(object->transform(), "FreeCoinBt",
                                  "+" + std::to_string(UISkinShopPanel::kFreeCoin) + " <sprite=0>",
-                                 "button_orange", {0, 200}, {440, 120});
+                                 "button_orange", {0, 170}, {440, 120});
     freeCoin->GetComponentInChildren<Text>()->spriteNames = {"coin"};
     Picture(freeCoin->transform(), "Ads_Img", "icon_ad", {70, 52}, {-160, 0});
     Bind(freeCoin, panel, &UISkinShopPanel::OnClick_FreeCoinBt);
@@ -247,7 +247,7 @@ void BuildSpinWheel(Transform* menus) {
     Image* background =
         WidgetFactory::CreateImage(object->transform(), "Background", {0, 0}, kWheelPurple);
     RectOf(background)->Stretch();
-    Text* title = Label(object->transform(), "Title_TMP", "Daily Spin", {800, 140}, 96, {0, 800});
+    Text* title = Label(object->transform(), "Title_TMP", "Daily Spin", {800, 140}, 96, {0, 770});
     title->font = Engine::Render::FontRole::Title;
     title->outlineWidth = 8;
     title->outlineColor = Engine::Color{0.3f, 0.1f, 0.05f, 1.0f};
@@ -333,8 +333,10 @@ void BuildFreeSkin(Transform* menus) {
     Button* noThanks =
         WidgetFactory::CreateButton(card->transform(), "NoThanksBt", "No, thanks", {400, 90}, "");
     noThanks->clickSound = "Button";
+    noThanks->GetComponent<Image>()->SetColor(Engine::Color::clear());
     RectOf(noThanks)->anchoredPosition = {0, -480};
     noThanks->GetComponentInChildren<Text>()->SetColor(kInk);
+    noThanks->GetComponentInChildren<Text>()->fontSize = 48;
     Bind(noThanks, panel, &UIFreeSkinPanel::OnClick_ContinueBt);
     panel->_noThanksBt = noThanks->gameObject();
     Button* next =
@@ -373,6 +375,8 @@ void BuildFreeGift(Transform* menus) {
     Button* take =
         WidgetFactory::CreateButton(card->transform(), "ContinueBt", "Take 100", {400, 90}, "");
     take->clickSound = "Button";
+    take->GetComponent<Image>()->SetColor(Engine::Color::clear());
+    take->GetComponentInChildren<Text>()->fontSize = 48;
     RectOf(take)->anchoredPosition = {0, -480};
     take->GetComponentInChildren<Text>()->SetColor(kInk);
     Bind(take, panel, &UIFreeGiftPanel::OnClick_ContinueBt);
@@ -388,7 +392,7 @@ void BuildCoinShop(Transform* menus) {
     Image* background =
         WidgetFactory::CreateImage(object->transform(), "Background", {0, 0}, kShopBlue);
     RectOf(background)->Stretch();
-    Text* title = Label(object->transform(), "Title_TMP", "Coins", {700, 140}, 96, {0, 860});
+    Text* title = Label(object->transform(), "Title_TMP", "Coins", {600, 140}, 96, {0, 770});
     title->font = Engine::Render::FontRole::Title;
     AddCoinBalance(object->transform());
     panel->SetDefaultButton(AddCloseButton(object->transform(), panel));

@@ -104,8 +104,8 @@ class EconomyScenario : public ParkingTest::LevelScenario {
 };
 
 // A fresh player, through the event system: five wins fill the gift, which is taken; a skin is
-// bought with coins and worn, level 1 shows it on the car; the wheel turns once; a restart finds
-// all of it kept.
+// bought with coins and worn, and the car shows it; the wheel turns once; a restart into level 1
+// finds all of it kept and the car in the skin.
 TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     Boot(1);
     const auto skins = SkinData::Instance();
@@ -159,16 +159,8 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     Tap(std::string(kMenus) + "UISkinShopPanel/BackBt");
     Settle();
 
-    // Level 1 again: the player's car wears skin 3.
-    UIManager::Instance()->OnClick_CreateAndPlayBt(
-        MyManager::GameCore::Gameplay::GameplayType::Lotrix, 0);
-    ASSERT_TRUE(StepUntil([this] {
-        map = controller->LevelMap();
-        return map != nullptr && controller->LevelIndex() == 0 && !map->CarControllers().empty();
-    }));
-    Step(10);
+    // The car of the level on screen wears it at once.
     EXPECT_EQ(DumpedPlayerBody(), "skin_03");
-    Shot("level1_skin");
 
     // One free spin of the wheel, watched mid-turn.
     Engine::Random::InitState(99);
@@ -198,9 +190,10 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
         << "the purchase is logged";
     const int coinsAtEnd = Coins();
 
-    // A new run over the same folder keeps all of it.
+    // A new run over the same folder keeps all of it, and level 1's car wears the skin.
     runtime.reset();
     Boot(1);
+    Shot("level1_skin");
     EXPECT_EQ(Coins(), coinsAtEnd);
     EXPECT_TRUE(SkinManager::Instance()->IsUnlockSkin(3, SkinType::Default));
     EXPECT_TRUE(SkinManager::Instance()->IsUnlockSkin(1, SkinType::Default));
@@ -209,6 +202,7 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     EXPECT_NE(SpinRewardData::Instance()->FreeSpin_LastSpinTime(), 0);
     EXPECT_FALSE(SpinRewardManager::Instance()->IsFreeSpinAvailable());
     EXPECT_EQ(DumpedPlayerBody(), SkinManager::Instance()->EquippedCarSprite());
+    EXPECT_EQ(controller->LevelIndex(), 0);
 }
 
 }  // namespace

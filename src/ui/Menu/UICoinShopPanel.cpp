@@ -4,6 +4,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
 #include "platform/engine/Debug.h"
+#include "ui/Menu/OverlayBack.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -55,6 +56,10 @@ void UICoinShopPanel::OnClick_RemoveAdsBt() {
     } else {
         Engine::Debug::Diagnostic("UICoinShopPanel: no store for removing adverts");
     }
+}
+
+void UICoinShopPanel::OnClick_BackBt() {
+    StepBack(*this);
 }
 
 }  // namespace MyManager::UI::Menu

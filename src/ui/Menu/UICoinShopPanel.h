@@ -18,6 +18,7 @@ class UICoinShopPanel : public UIPanelAbstract {
 
     void Initialized(int id, bool isMenu) override;
     void OnClick_BuyFreeCoinBt();
+    void OnClick_BackBt() override;
     void OnAdsRewarded_FreeCoin();
     void OnClick_BuyIAPCoinBt(int packIndex);
     void OnClick_RemoveAdsBt();

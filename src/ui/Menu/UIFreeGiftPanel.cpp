@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "economy/Finance/FinanceManager.h"
-#include "persistence/GameCore/Skin/SkinData.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
+#include "persistence/GameCore/Skin/SkinData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -77,6 +77,13 @@ void UIFreeGiftPanel::Setup() {
     Show(tapBt_Obj, true);
     Show(bonusBt_Obj, false);
     Show(continueBt_Obj, false);
+}
+
+void UIFreeGiftPanel::ClosePanel() {
+    UIPanelAbstract::ClosePanel();
+    if (_uIManager != nullptr) {
+        _uIManager->RemoveActiveMenu(this);
+    }
 }
 
 void UIFreeGiftPanel::OnClick_TapBt() {

@@ -34,6 +34,9 @@ class UIFreeGiftPanel : public UIPanelAbstract {
     void Initialized(int id, bool isMenu) override;
     // A closed gift again (the win panel calls it before switching here).
     void Setup();
+    // An overlay: leaving it also takes it off the menu history, so a back step never opens
+    // an emptied gift again.
+    void ClosePanel() override;
     void OnClick_TapBt();
     void OnClick_ContinueBt();
     void OnClick_BonusBt();

@@ -10,6 +10,7 @@
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "ui/Element/SkinPreviewController.h"
 #include "ui/Menu/EconomyPanelSounds.h"
+#include "ui/Menu/OverlayBack.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -114,9 +115,7 @@ void UIFreeSkinPanel::Decline() {
             skins->ResetFreeSkin(GameCore::Skin::SkinType::Default);
         }
     }
-    if (_uIManager != nullptr) {
-        _uIManager->BackPanel();
-    }
+    StepBack(*this);
 }
 
 void UIFreeSkinPanel::OnClick_ContinueBt() {

@@ -3,6 +3,7 @@
 #include "economy/Skin/SkinManager.h"
 #include "ui/Element/SkinPreviewController.h"
 #include "ui/Menu/EconomyPanelSounds.h"
+#include "ui/Menu/OverlayBack.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -57,6 +58,10 @@ void UISkinRewardPanel::ClosePanel() {
     }
     StopAmbientSounds();
     LowerMusic(1.0f, 0.5f);
+}
+
+void UISkinRewardPanel::OnClick_BackBt() {
+    StepBack(*this);
 }
 
 }  // namespace MyManager::UI::Menu

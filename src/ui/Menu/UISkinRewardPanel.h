@@ -21,6 +21,7 @@ class UISkinRewardPanel : public UIPanelAbstract {
     void Setup(int skinIndex);
     void OpenPanel() override;
     void ClosePanel() override;
+    void OnClick_BackBt() override;
     int SkinIndex() const { return _skinIndex; }
 
     // The confetti of rewards; empty until the interface effects are in the game.

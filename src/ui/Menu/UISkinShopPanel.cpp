@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/Element/SkinPreviewController.h"
 #include "ui/Menu/EconomyPanelSounds.h"
+#include "ui/Menu/OverlayBack.h"
 #include "ui/Menu/UISkinBt.h"
 #include "ui/UIManager.h"
 
@@ -187,6 +188,10 @@ void UISkinShopPanel::OnAdsRewarded_FreeCoin() {
     } else {
         finance->IncreaseFinanceWithEffect(GameCore::Finance::FinanceType::Coin, kFreeCoin);
     }
+}
+
+void UISkinShopPanel::OnClick_BackBt() {
+    StepBack(*this);
 }
 
 }  // namespace MyManager::UI::Menu

@@ -40,6 +40,7 @@ class UISkinShopPanel : public UIPanelAbstract {
     void ClosePanel() override;
     void AnimEvent_OnClosePanelDone() override;
     void UpdateUI() override;
+    void OnClick_BackBt() override;
 
     void OnClick_PreviewBt(int skinIndex);
     void OnClick_EquipBt(int skinIndex);

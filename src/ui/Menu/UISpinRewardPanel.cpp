@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/Menu/EconomyPanelSounds.h"
+#include "ui/Menu/OverlayBack.h"
 #include "ui/Menu/UISpinRewardItem.h"
 #include "ui/UIManager.h"
 
@@ -228,7 +229,7 @@ void UISpinRewardPanel::OnClick_BackBt() {
         RewardItem_Immediately();
         return;
     }
-    UIPanelAbstract::OnClick_BackBt();
+    StepBack(*this);
 }
 
 void UISpinRewardPanel::Spin() {
