@@ -17,11 +17,9 @@ constexpr std::string_view kNotYetBuilt[] = {
     "SpinRewardManager",
     "EffectManager",
     "VirtualCameraManager",
-    "UIEffectConfetti",
     // Panels the gameplay manager's end sequence opens, not in the interface yet.
     "UIWingamePanel",
     "UILoseGamePanel",
-    "UIRateGamePanel",
 };
 
 }  // namespace

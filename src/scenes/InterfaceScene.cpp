@@ -12,6 +12,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "scenes/PanelLook.h"
+#include "scenes/PopupPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -184,6 +185,7 @@ MyManager::UI::UIManager* AddInterface(
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);
+    AddPopupPanels(popups);
     BuildNotification(popups);
 
     // Built inactive, so the manager registers its panels once its fields are set.

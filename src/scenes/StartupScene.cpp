@@ -32,6 +32,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/ParkingLevelScene.h"
 #include "scenes/WaterLevelScene.h"
@@ -225,6 +226,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
     // The panels and popups; the gameplay start starts them after the audio.
     AddInterface(root, gameplay->_bgm_audioAsset);
+    AddInterfaceEffects(root, *gameplay);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.

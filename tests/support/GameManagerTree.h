@@ -15,6 +15,7 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
 
@@ -62,6 +63,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     tree.gameplay = Engine::GameObject::Create("GameplayManager", root->transform())
                         ->AddComponent<GameCore::Gameplay::GameplayManager>();
     tree.gameplay->_bgm_audioAsset = SilentMusic();
+    Scenes::AddInterfaceEffects(root, *tree.gameplay);
     return tree;
 }
 
