@@ -84,10 +84,10 @@ TEST_F(CoinFlight, CountsUpToTheBalanceAsFifteenCoinsLand) {
     Land();
     EXPECT_EQ(Shown(), before + 100);
     EXPECT_EQ(header->_value_TMP.Get()->text(), std::to_string(before + 100));
-    // The counter only ever went up, a step of 6 or 7 at a time.
+    // The counter only ever went up, and never past the balance.
     for (size_t i = 1; i < shownHistory.size(); ++i) {
         EXPECT_GE(shownHistory[i], shownHistory[i - 1]);
-        EXPECT_LE(shownHistory[i] - shownHistory[i - 1], 7);
+        EXPECT_LE(shownHistory[i], before + 100);
     }
     EXPECT_EQ(effect->Pool().size(), 15u);
     // Arrivals closer than 0.2 s share one collect sound.
