@@ -28,6 +28,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
+#include "scenes/MenuPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/UIManager.h"
 
@@ -321,6 +322,7 @@ class ParkingLevelOpener : public Engine::Component {
             return;
         }
         opened_ = true;
+        LeaveMenusForLevel();
         // A level of an earlier copy of this scene went with it; its end sequence and its
         // records of play go too, so that they cannot run on into the level opened here.
         if (manager->IsPlaying() || manager->IsEnding() || manager->IsEnded()) {

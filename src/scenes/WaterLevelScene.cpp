@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/MenuPanels.h"
 
 namespace Scenes {
 
@@ -223,6 +224,7 @@ class WaterLevelOpener : public Engine::Component {
             return;
         }
         opened_ = true;
+        LeaveMenusForLevel();
         controller->_levelMapClone_Parent = levels;
         const int index = levelNumber > 0 ? levelNumber - 1 : NextLevelIndex(*controller);
         const bool opened = OpenLevel(controller, index);
