@@ -19,8 +19,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     "VirtualCameraManager",
     "UIEffectConfetti",
     // Panels the gameplay manager's end sequence opens, not in the interface yet.
-    "UIWingamePanel",
-    "UILoseGamePanel",
     "UIRateGamePanel",
 };
 

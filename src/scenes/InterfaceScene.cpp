@@ -12,6 +12,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
 #include "scenes/PanelLook.h"
+#include "scenes/PlayPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -181,6 +182,7 @@ MyManager::UI::UIManager* AddInterface(
     Transform* popups = WidgetFactory::CreateRect(canvas->transform(), "Popups")->transform();
     popups->GetComponent<RectTransform>()->Stretch();
 
+    AddPlayPanels(menus);
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);

@@ -19,6 +19,9 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Networking/CheckInternetable.h"
+#include "ui/Menu/UILoseGamePanel.h"
+#include "ui/Menu/UIPlayPanel.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIPanelAbstract.h"
@@ -520,9 +523,24 @@ bool UIManager::Reward_Show(int rewardedId) {
 // --- the per-mode panels and sounds ---
 
 void UIManager::UpdateUI() {
-    // The play, level-select, win and lose panels of each mode join here as they land; until
-    // then there is nothing to point at the current mode.
-    Engine::Debug::Diagnostic("UIManager: UpdateUI has no per-mode panels yet");
+    const GameplayManager* gameplay = GameplayManager::Instance();
+    if (gameplay == nullptr) {
+        return;
+    }
+    const auto at = static_cast<size_t>(static_cast<int>(gameplay->GameplayType()));
+    const auto pick = [at](const auto& list) {
+        return at < list.size() ? list[at].Get() : nullptr;
+    };
+    if (Menu::UIPlayPanel* play = pick(listUIPlay)) {
+        play->UpdateInstance();
+        _playPanel = play;
+    }
+    if (Menu::UIWingamePanel* win = pick(listUIWin)) {
+        win->UpdateInstance();
+    }
+    if (Menu::UILoseGamePanel* lose = pick(listUILose)) {
+        lose->UpdateInstance();
+    }
 }
 
 void UIManager::PlayAudio_(std::string_view key) const {
@@ -635,10 +653,16 @@ void UIManager::LevelGate(GateEntry entry, GameplayType type, int levelIndex) {
                     manager->StartLevel(false);
                 }
             };
-            if (UIPanelAbstract* play = _playPanel.Get()) {
+            UIPanelAbstract* play = _playPanel.Get();
+            if (play != nullptr && GetCurrentPanel() != nullptr) {
                 SwitchPanel(play, create);
             } else {
+                // Nothing on screen yet (a shortcut straight into a level at start): the level
+                // is made, then the play screen shows it.
                 create();
+                if (play != nullptr) {
+                    play->OpenPanel();
+                }
             }
             break;
         }
