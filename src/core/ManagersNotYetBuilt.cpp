@@ -17,9 +17,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     "SpinRewardManager",
     "EffectManager",
     "VirtualCameraManager",
-    // Panels the gameplay manager's end sequence opens, not in the interface yet.
-    "UIWingamePanel",
-    "UILoseGamePanel",
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scenes/MenuPanels.h"
 #include "scenes/PanelLook.h"
 #include "scenes/PopupPanels.h"
+#include "scenes/PlayPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -184,6 +185,7 @@ MyManager::UI::UIManager* AddInterface(
     popups->GetComponent<RectTransform>()->Stretch();
 
     const MenuPanels menuPanels = BuildMenuPanels(menus);
+    AddPlayPanels(menus);
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);
