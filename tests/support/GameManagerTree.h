@@ -17,6 +17,7 @@
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
+#include "scenes/StoreObjects.h"
 
 namespace TestSupport {
 
@@ -49,6 +50,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddServiceManagers(root);
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
+    Scenes::AddStoreManager(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()
         ->_openAudioDevice = false;
