@@ -31,6 +31,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
@@ -202,6 +203,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
     AddAdsManager(root);
+    AddStoreManager(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();

@@ -18,6 +18,7 @@
 #include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/StartupScene.h"
+#include "scenes/StoreObjects.h"
 
 namespace TestSupport {
 
@@ -50,6 +51,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddServiceManagers(root);
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
+    Scenes::AddStoreManager(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()
         ->_openAudioDevice = false;
