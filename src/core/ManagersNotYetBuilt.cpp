@@ -15,8 +15,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     // Started, waited for or called by the gameplay manager.
     "SkinManager",
     "SpinRewardManager",
-    "EffectManager",
-    "VirtualCameraManager",
     "UIEffectConfetti",
     // Panels the gameplay manager's end sequence opens, not in the interface yet.
     "UIWingamePanel",

@@ -28,6 +28,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
+#include "scenes/PresentationObjects.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/UIManager.h"
 
@@ -61,11 +62,14 @@ class ParkingKeys : public Engine::Component {
     }
 };
 
-// The lot fills the width of the screen with a margin for the exit arrow.
-float FitOrthographicSize(const Gameplays::Lotrix::LevelMap& map) {
-    const float width = map.CellDistance().x * static_cast<float>(map.Map().width) + 1.6f;
-    return width * (kReferenceHeight / kReferenceWidth) * 0.5f;
+// The lot with a margin for the exit arrow at the side, framed in the band between the title
+// and the buttons.
+Engine::Vector2 FramedLotSize(const Gameplays::Lotrix::LevelMap& map) {
+    const Engine::Vector2 cell = map.CellDistance();
+    return {cell.x * static_cast<float>(map.Map().width) + 1.6f,
+            cell.y * static_cast<float>(map.Map().height) + 0.4f};
 }
+constexpr float kLotBandHeight = 0.5f;
 
 Engine::UI::RectTransform* Rect(Engine::Component* widget) {
     return widget->GetComponent<Engine::UI::RectTransform>();
@@ -302,7 +306,7 @@ int NextLevelIndex(const GameplayController_Lotrix& controller) {
 class ParkingLevelOpener : public Engine::Component {
   public:
     int levelNumber = 1;
-    Engine::Camera* camera = nullptr;
+    LevelCamera camera;
     Engine::SpriteRenderer* backdrop = nullptr;
     Engine::Transform* levels = nullptr;
 
@@ -347,9 +351,8 @@ class ParkingLevelOpener : public Engine::Component {
 
   private:
     void FitCamera(const Gameplays::Lotrix::LevelMap& map) {
-        camera->orthographicSize = FitOrthographicSize(map);
-        backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
-                          camera->orthographicSize * 2.0f};
+        const float size = FrameBoard(camera, FramedLotSize(map), kLotBandHeight);
+        backdrop->size = {size * 2.0f * kReferenceWidth / kReferenceHeight, size * 2.0f};
     }
 
     // The day's puzzle is made from the date (the same board for everyone that day) and proven
@@ -396,11 +399,7 @@ void BuildParkingLevelScene(int levelNumber, const std::string& dailyDay) {
     auto* backdrop = background->AddComponent<Engine::SpriteRenderer>("lot_background");
     backdrop->sortingOrder = -100;
 
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->backgroundColor = {0.16f, 0.2f, 0.26f, 1.0f};
+    const LevelCamera camera = AddLevelCamera({0.16f, 0.2f, 0.26f, 1.0f}, 5.0f);
 
     Engine::GameObject* listener = Engine::GameObject::Create("MyMouseListener");
     // The interface camera: one unit per reference pixel, for effects placed over the interface.
@@ -408,7 +407,7 @@ void BuildParkingLevelScene(int levelNumber, const std::string& dailyDay) {
     auto* uiCamera = uiCameraObject->AddComponent<Engine::Camera>();
     uiCamera->orthographicSize = kReferenceHeight * 0.5f;
     auto* mouse = listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>();
-    mouse->SetMainCam(camera);
+    mouse->SetMainCam(camera.camera);
     mouse->SetUiCam(uiCamera);
     listener->AddComponent<ParkingKeys>();
 

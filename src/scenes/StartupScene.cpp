@@ -34,6 +34,7 @@
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
@@ -210,6 +211,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
     AddAdsManager(root);
+    AddPresentationManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/PresentationObjects.h"
 
 namespace Scenes {
 
@@ -33,6 +34,8 @@ using MyManager::GameCore::Gameplay::GameplayType;
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 constexpr float kOrthographicSize = 4.4f;
+// The widest row of tubes the layout makes, glass included: it fills the width at that size.
+constexpr float kTubeFieldWidth = kOrthographicSize * 2.0f * kReferenceWidth / kReferenceHeight;
 
 Engine::UI::RectTransform* Rect(Engine::Component* widget) {
     return widget->GetComponent<Engine::UI::RectTransform>();
@@ -211,6 +214,7 @@ class WaterLevelOpener : public Engine::Component {
   public:
     int levelNumber = 1;
     Engine::Transform* levels = nullptr;
+    LevelCamera camera;
 
     std::string TypeName() const override { return "WaterLevelOpener"; }
 
@@ -226,6 +230,7 @@ class WaterLevelOpener : public Engine::Component {
         controller->_levelMapClone_Parent = levels;
         const int index = levelNumber > 0 ? levelNumber - 1 : NextLevelIndex(*controller);
         const bool opened = OpenLevel(controller, index);
+        FrameBoard(camera, {kTubeFieldWidth, 0.0f}, 1.0f);
         BuildControls(controller);
         if (!opened) {
             Engine::Debug::LogError("Water-sort level " + std::to_string(index + 1) +
@@ -252,12 +257,7 @@ void BuildWaterLevelScene(int levelNumber) {
     backdrop->size = {kOrthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
                       kOrthographicSize * 2.0f};
 
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->backgroundColor = {0.13f, 0.19f, 0.29f, 1.0f};
-    camera->orthographicSize = kOrthographicSize;
+    const LevelCamera camera = AddLevelCamera({0.13f, 0.19f, 0.29f, 1.0f}, kOrthographicSize);
 
     Engine::GameObject* levels = Engine::GameObject::Create("Levels");
     Engine::GameObject* keys = Engine::GameObject::Create("WaterKeys");
@@ -265,6 +265,7 @@ void BuildWaterLevelScene(int levelNumber) {
     auto* opener = keys->AddComponent<WaterLevelOpener>();
     opener->levels = levels->transform();
     opener->levelNumber = levelNumber;
+    opener->camera = camera;
 }
 
 GamePlayController_WaterSort* AddWaterSortController(

@@ -16,6 +16,7 @@
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/StartupScene.h"
 
 namespace TestSupport {
@@ -49,6 +50,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddServiceManagers(root);
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
+    Scenes::AddPresentationManagers(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()
         ->_openAudioDevice = false;
