@@ -13,8 +13,6 @@ constexpr std::string_view kNotYetBuilt[] = {
     // Started, waited for or called by the gameplay manager.
     "SkinManager",
     "SpinRewardManager",
-    "EffectManager",
-    "VirtualCameraManager",
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Debug.h"
 #include "presentation/Audio/AudioManager.h"
+#include "presentation/Effect/EffectManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
 #include "services/GameRemote/GameRemoteManager.h"
@@ -101,7 +102,7 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     };
     order.gameplayElements = {
         Start<GameElement::Audio::AudioManager>("AudioManager"),
-        NotBuilt("EffectManager"),
+        Start<GameElement::Effect::EffectManager>("EffectManager"),
     };
     order.gameplayInterface = {
         Start<UI::UIManager>("UIManager"),

@@ -37,6 +37,7 @@
 #include "scenes/InterfaceScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
@@ -204,6 +205,7 @@ void BuildStartupScene(const StartupSettings& settings) {
     AddServiceManagers(root);
     AddAdsManager(root);
     AddStoreManager(root);
+    AddPresentationManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();

@@ -17,6 +17,7 @@
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/StartupScene.h"
 #include "scenes/StoreObjects.h"
 
@@ -52,6 +53,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
     Scenes::AddStoreManager(root);
+    Scenes::AddPresentationManagers(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()
         ->_openAudioDevice = false;
