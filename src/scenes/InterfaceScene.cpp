@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/HouseAdObjects.h"
 #include "scenes/PanelLook.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
@@ -185,6 +186,7 @@ MyManager::UI::UIManager* AddInterface(
     BuildNoInternet(popups);
     BuildQuit(popups);
     BuildNotification(popups);
+    AddHouseAdPlaces(menus, popups);
 
     // Built inactive, so the manager registers its panels once its fields are set.
     Engine::GameObject* object = Engine::GameObject::Create("UIManager", root->transform());
