@@ -13,7 +13,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -140,9 +139,6 @@ void AddHouseAdIcon(Engine::Transform* parent, AdOffline_IconType type, Engine::
         Image* picture = WidgetFactory::CreateImage(spot->transform(), "AdOfflineIcon", {170, 170},
                                                     Engine::Color::white(), app.icon, 36.0f);
         picture->preserveAspect = true;
-        auto* button = picture->gameObject()->AddComponent<Button>();
-        button->targetGraphic = picture;
-        button->clickSound = "Button";
         Image* tag = WidgetFactory::CreateImage(picture->transform(), "Ad_Img", {64, 40},
                                                 Engine::Color{1.0f, 0.82f, 0.25f, 1.0f}, "", 12.0f);
         tag->GetComponent<RectTransform>()->anchoredPosition = {62, 68};
@@ -153,7 +149,6 @@ void AddHouseAdIcon(Engine::Transform* parent, AdOffline_IconType type, Engine::
         auto* icon = picture->gameObject()->AddComponent<AdOfflineIcon>();
         icon->_iconType = type;
         icon->_packageName = app.packageName;
-        button->Listen(button->onClick, [icon] { icon->OnClick_OpenURL(); });
         picture->gameObject()->SetActive(false);  // shown when the manager picks it
         AdOfflineIcon::Register(icon);
     }

@@ -3,6 +3,7 @@
 // icons, the store page, and the rewarded advert paid when no network advert is there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/host/FrameCapture.h"
 #include "platform/sdk/AddressLoader.h"
 #include "platform/sdk/InstalledApps.h"
 #include "platform/ui/Button.h"
@@ -98,6 +100,13 @@ class HouseAdsTest : public AdsTest::AdsFixture {
         return view->_closeBt_Obj && view->_closeBt_Obj->activeSelf();
     }
 
+    // A picture of the frame for a person to look at, in the build folder's "house_ads".
+    static void Screenshot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(LOTRIX_BUILD_DIR) / "house_ads";
+        std::filesystem::create_directories(folder);
+        Engine::FrameCapture::WritePng(folder / name, 540, 960);
+    }
+
     AdOfflineManager* manager = nullptr;
     std::vector<std::string> opened;
 };
@@ -114,10 +123,12 @@ TEST_F(HouseAdsTest, AnInterstitialCountsDownPausesTheGameAndClosesOnlyAfterItsS
     EXPECT_FALSE(CloseShown(view));
     Wait(1.5);
     EXPECT_EQ(Countdown(view), "02 seconds remaining");
+    Screenshot("interstitial_counting.png");
     view->OnClick_Close();
     EXPECT_TRUE(view->IsShown()) << "a close before the skip time is ignored";
     Wait(1.6);
     EXPECT_TRUE(CloseShown(view));
+    Screenshot("interstitial_closable.png");
     EXPECT_EQ(Countdown(view), "") << "the countdown goes once it has run out";
     int closes = 0;
     Engine::Subscription token =
@@ -157,6 +168,9 @@ TEST_F(HouseAdsTest, ARewardedAdvertPaysOnlyWhenClosedFromItsRewardTime) {
         Wait(2.0);
         EXPECT_EQ(Countdown(view), "06 seconds remaining");
         EXPECT_TRUE(CloseShown(view)) << "skippable after 3 s";
+        if (c.closeAt == 5.0) {
+            Screenshot("rewarded_skippable.png");
+        }
         Wait(c.closeAt - 4.0);
         view->OnClick_Close();
         EXPECT_FALSE(view->IsShown());
@@ -192,6 +206,10 @@ TEST_F(HouseAdsTest, AnInstalledApplicationIsSkippedInEveryFormat) {
         ASSERT_TRUE(manager->Banner_ShowAd());
         EXPECT_TRUE(App(0).Banner()->IsShown());
         EXPECT_FALSE(App(1).Banner()->IsShown());
+        if (round == 0) {
+            Step();
+            Screenshot("banner.png");
+        }
         ASSERT_TRUE(manager->Reward_ShowAd());
         EXPECT_EQ(ShownRewarded(), 0);
         Wait(3.1);

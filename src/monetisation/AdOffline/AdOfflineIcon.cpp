@@ -12,6 +12,10 @@ std::vector<Engine::Ref<AdOfflineIcon>>& Icons() {
 
 }  // namespace
 
+void AdOfflineIcon::OnPointerClick(Engine::UI::PointerEventData& /*eventData*/) {
+    OnClick_OpenURL();
+}
+
 void AdOfflineIcon::Register(AdOfflineIcon* icon) {
     std::erase_if(Icons(), [](const Engine::Ref<AdOfflineIcon>& ref) { return !ref; });
     Icons().emplace_back(icon);

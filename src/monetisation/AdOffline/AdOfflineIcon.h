@@ -5,12 +5,14 @@
 
 #include "monetisation/AdOffline/AdOfflineView.h"
 #include "monetisation/AdOffline/AdOffline_IconType.h"
+#include "platform/ui/EventHandlers.h"
 
 namespace MyManager::Plugin::Ads::AdOffline {
 
 // A small icon advert placed on a screen (`_iconType` says which). Icons are part of the
-// set-up: they work even when the application's advert content failed to load.
-class AdOfflineIcon : public AdOfflineView {
+// set-up: they work even when the application's advert content failed to load. A tap opens the
+// store page; an icon is no button, so the keys that walk a screen's buttons pass it by.
+class AdOfflineIcon : public AdOfflineView, public Engine::UI::IPointerClickHandler {
   public:
     std::string TypeName() const override { return "AdOfflineIcon"; }
 
@@ -18,6 +20,7 @@ class AdOfflineIcon : public AdOfflineView {
     // one to this list, where its application finds it by package name.
     static void Register(AdOfflineIcon* icon);
     static std::vector<AdOfflineIcon*> Registered();
+    void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
     void OnClick_OpenURL() override;
     void OnClick_Info() override;
     void OnClick_Close() override;
