@@ -108,7 +108,7 @@ void AddHouseAds(Engine::GameObject* root) {
                                              Engine::Color{0.09f, 0.12f, 0.2f, 1.0f});
     zone->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 0}, {1080, 170});
     zone->raycastTarget = false;
-    zone->SetEnabled(false);  // shown with the banner's first show while adverts are on
+    zone->SetEnabled(false);  // drawn only under a shown house banner
 
     auto* manager = object->AddComponent<AdOfflineManager>();
     manager->_canvas_Trans = canvas->gameObject();

@@ -1,5 +1,5 @@
 // The house adverts' plain rules: the countdown text, the rotation between applications, the
-// store page address and the sprite names content may use.
+// store page address and the sprite names content may use (names within the sprite folder).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,9 +70,9 @@ TEST(HouseAdsRulesTest, TheStorePageNamesThePackageAsTheQueryId) {
 }
 
 TEST(HouseAdsRulesTest, ContentMayNameOnlySpritesInsideTheSpriteFolder) {
-    EXPECT_TRUE(IsAdOfflineSpriteName("houseads/garage_icon"));
+    EXPECT_TRUE(IsAdOfflineSpriteName("house_garage_icon"));
     EXPECT_TRUE(IsAdOfflineSpriteName("coin"));
-    for (const char* bad : {"", "../secret", "/etc/passwd", "houseads/../../x", "a b", "a\\b"}) {
+    for (const char* bad : {"", "../secret", "/etc/passwd", "house/garage", "a b", "a\\b"}) {
         EXPECT_FALSE(IsAdOfflineSpriteName(bad)) << bad;
     }
 }

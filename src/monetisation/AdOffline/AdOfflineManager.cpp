@@ -118,8 +118,10 @@ void AdOfflineManager::LateStart() {
         object.LateStart(i);
         StartCoroutine(object.Load(_canvas_Trans));
     }
+    // The banner area is drawn only under a shown house banner: on a desktop window an empty
+    // strip would cover the bottom of every screen.
     if (auto* zone = _bannerZone_Img.Get()) {
-        zone->SetEnabled(GameSettingData::Ads_Enable());
+        zone->SetEnabled(false);
     }
     CheckApplicationInstalled();
     _isInitialized = true;
@@ -213,12 +215,18 @@ bool AdOfflineManager::Banner_ShowAd() {
         }
     }
     banner_.Shown(shown, now, rotate || shown != start);
+    if (auto* zone = _bannerZone_Img.Get()) {
+        zone->SetEnabled(true);
+    }
     return true;
 }
 
 void AdOfflineManager::Banner_HideAd() {
     for (AdOfflineObject& object : _adOfflineObjects) {
         object.Banner_HideAd();
+    }
+    if (auto* zone = _bannerZone_Img.Get()) {
+        zone->SetEnabled(false);
     }
 }
 

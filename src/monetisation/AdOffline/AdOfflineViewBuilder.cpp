@@ -99,12 +99,12 @@ View* BuildFullScreen(Engine::GameObject* slot, const Art& art) {
 }  // namespace
 
 bool IsAdOfflineSpriteName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) {
+    if (name.empty() || name.size() > 128) {
         return false;
     }
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                        (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '/';
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) {
             return false;
         }

@@ -18,8 +18,8 @@ namespace MyManager::Plugin::Ads::AdOffline {
 Engine::GameObject* BuildAdOfflineObject(Engine::Transform* parent,
                                          const Engine::Json::Value& content, std::string& error);
 
-// Whether a sprite name from content can name a sprite: a relative path of letters, digits,
-// '_', '-' and '/', without "..".
+// Whether a sprite name from content can name a sprite of the sprite folder: letters, digits,
+// '_' and '-' only (no path).
 bool IsAdOfflineSpriteName(const std::string& name);
 
 }  // namespace MyManager::Plugin::Ads::AdOffline
