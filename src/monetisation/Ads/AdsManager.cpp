@@ -79,6 +79,20 @@ void AdsManager::LateAwake() {
 void AdsManager::CollectControllers() {
     _adControllers.clear();
     Engine::Transform* own = transform();
+    // A controller that has gone since the last count no longer serves any advert kind.
+    const auto keepIfPresent = [own](IAdController*& current) {
+        bool present = false;
+        for (int i = 0; i < own->childCount() && !present; ++i) {
+            present = own->GetChild(i)->gameObject()->GetComponent<IAdController>() == current;
+        }
+        if (!present) {
+            current = nullptr;
+        }
+    };
+    for (IAdController** current : {&_adController_Banner, &_adController_Interstitial,
+                                    &_adController_Reward, &_adController_Native}) {
+        keepIfPresent(*current);
+    }
     for (int i = 0; i < own->childCount(); ++i) {
         Engine::GameObject* child = own->GetChild(i)->gameObject();
         if (!child->activeInHierarchy()) {
