@@ -156,12 +156,18 @@ struct Outcome {
     bool showStarts;     // Reward_Show's answer
     bool cardOpens;      // a card appears at all
     const char* notice;  // the error notice shown, if any
+    // Scripted before the game starts: outcomes of loads must hold for the very first load,
+    // however many frames the start takes.
+    bool beforeBoot = false;
 };
 
 class AdOutcomeTest : public AdMediationTest, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
     const Outcome& outcome = GetParam();
+    if (outcome.beforeBoot) {
+        outcome.script();
+    }
     Boot();
     // The service's own outcomes: the house adverts, which would stand in for a missing
     // advert, are kept out (their applications count as installed).
@@ -171,7 +177,9 @@ TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
         Sdk::InstalledApps::ScriptInstalled(app.PackageName(), true);
     }
     house->CheckApplicationInstalled();
-    outcome.script();
+    if (!outcome.beforeBoot) {
+        outcome.script();
+    }
     // Loads already on their way when scripted: let them answer, then ask for a fresh one.
     AdsManager::Instance()->Reward_Load();
     Step(30);
@@ -204,9 +212,9 @@ TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
 INSTANTIATE_TEST_SUITE_P(
     Scripted, AdOutcomeTest,
     ::testing::Values(Outcome{"no advert at all", [] { AdMediation::ScriptNoAdvert(true); }, false,
-                              false, nullptr},
+                              false, nullptr, true},
                       Outcome{"the next loads fail", [] { AdMediation::ScriptNextLoadFails(99); },
-                              false, false, nullptr},
+                              false, false, nullptr, true},
                       Outcome{"the show fails", [] { AdMediation::ScriptNextShowFails(); }, true,
                               false, "Rewarded failed:\ncode: 1036, description: Show failed"},
                       Outcome{"the player closes at once",
