@@ -198,7 +198,10 @@ TEST_P(StarRule, RatesAndThanksByTheStarChosen) {
 
 INSTANTIATE_TEST_SUITE_P(Stars, StarRule,
                          ::testing::Values(StarCase{2, false}, StarCase{3, false},
-                                           StarCase{4, true}));
+                                           StarCase{4, true}),
+                         [](const ::testing::TestParamInfo<StarCase>& info) {
+                             return std::to_string(info.param.star + 1) + "Stars";
+                         });
 
 TEST_F(Popups, VersionPopupsShowTheirTextAndOpenTheStore) {
     BootRecordingUrls();
