@@ -252,11 +252,11 @@ void BuildUnlockPack(Engine::Transform* popups) {
     Image* lock =
         WidgetFactory::CreateImage(face, "Lock_Img", {150, 150}, Engine::Color::white(), "lock");
     lock->raycastTarget = false;
-    Rect(lock)->anchoredPosition = {0, 150};
+    Rect(lock)->anchoredPosition = {0, 90};
     panel->_message_Tmp =
-        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -30}, false, kMenuInk);
+        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -80}, false, kMenuInk);
     Button* unlock =
-        AddButton(face, "UnlockNowBt", "   Unlock", "button_green", {0, -260}, {560, 160});
+        AddButton(face, "UnlockNowBt", "   Unlock", "button_green", {0, -280}, {560, 160});
     Image* video = WidgetFactory::CreateImage(unlock->transform(), "Video_Img", {90, 90},
                                               Engine::Color::white(), "icon_video");
     video->raycastTarget = false;

@@ -23,11 +23,12 @@
 #include "platform/host/FrameCapture.h"
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
-#include "platform/sdk/CloudAnalytics.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/StartupScene.h"
+#include "support/LogCapture.h"
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
@@ -112,6 +113,8 @@ class MenuScenario : public ::testing::Test {
     void Tap(const std::string& path) {
         Engine::GameObject* object = Object(path);
         ASSERT_NE(object, nullptr) << path;
+        // Where a finger would see it: laid out as the next frame draws it.
+        Engine::UI::LayoutRebuilder::RebuildAll();
         const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
         const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
         Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
@@ -175,13 +178,11 @@ class MenuScenario : public ::testing::Test {
                    bytes.str(), MyManager::GameCore::SaveFileCodec::Payload::CompressedText, error)
             .value_or("");
     }
-    static long EventCount(const std::string& name) {
-        std::ifstream in(Sdk::CloudAnalytics::EventsFile());
-        std::string line;
+    // Log lines that hold `part` ("LogEvent: level_0_001" for an analytics event).
+    long LogCount(const std::string& part) const {
         long count = 0;
-        const std::string needle = "\"" + name + "\"";
-        while (std::getline(in, line)) {
-            count += line.find(needle) != std::string::npos ? 1 : 0;
+        for (const std::string& line : log.Messages()) {
+            count += line.find(part) != std::string::npos ? 1 : 0;
         }
         return count;
     }
@@ -193,6 +194,7 @@ class MenuScenario : public ::testing::Test {
         return Gameplays::Lotrix::GameplayController_Lotrix::Instance();
     }
 
+    TestSupport::LogCapture log;
     EngineTest::TempFolder folder;
     std::optional<Engine::Runtime> runtime;
 };
