@@ -189,9 +189,15 @@ UILoadLevelPanel* BuildLoading(Engine::Transform* menus) {
     Slider* bar = WidgetFactory::CreateSlider(root, "Progress_Slider", {720, 70});
     bar->SetInteractable(false);
     Rect(bar)->anchoredPosition = {0, -170};
-    // A progress bar, not a control: no handle.
+    // A progress bar, not a control: no handle, and the loading screen's gold on a dark track.
     if (Engine::Transform* handle = bar->transform()->Find("Handle Slide Area")) {
         handle->gameObject()->SetActive(false);
+    }
+    if (Engine::Transform* track = bar->transform()->Find("Background")) {
+        track->gameObject()->GetComponent<Image>()->SetColor({0.07f, 0.2f, 0.42f, 0.6f});
+    }
+    if (Engine::Transform* fill = bar->transform()->Find("Fill Area/Fill")) {
+        fill->gameObject()->GetComponent<Image>()->SetColor({1.0f, 0.82f, 0.25f, 1.0f});
     }
     panel->_progress_Slider = bar;
     panel->_progress_TMP = AddMenuLabel(root, "Progress_TMP", "00.0%", {400, 70}, 44, {0, -250});
@@ -228,16 +234,17 @@ void BuildRandomGame(Engine::Transform* popups) {
     Image* trophy = WidgetFactory::CreateImage(face, "Star_Img", {150, 150}, Engine::Color::white(),
                                                "star_filled");
     trophy->raycastTarget = false;
-    Rect(trophy)->anchoredPosition = {0, 180};
-    Text* message = AddMenuLabel(face, "Message_TMP", "", {820, 220}, 48, {0, 10}, false, kMenuInk);
+    Rect(trophy)->anchoredPosition = {0, 150};
+    Text* message =
+        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -10}, false, kMenuInk);
     panel->_title_Tmp = title;
     panel->_message_Tmp = message;
     Button* random =
         AddButton(face, "BackBt", "Random level", "button_green", {0, -180}, {640, 150});
     OnClick(random, [panel] { panel->OnClick_BackBt(); });
-    OnClick(AddButton(face, "HomeBt", "Home", "button_blue", {-200, -340}, {370, 130}),
+    OnClick(AddButton(face, "HomeBt", "Home", "button_blue", {-210, -340}, {400, 130}),
             [panel] { panel->OnClick_HomeBt(); });
-    OnClick(AddButton(face, "MoreGameBt", "More games", "button_orange", {200, -340}, {370, 130}),
+    OnClick(AddButton(face, "MoreGameBt", "More games", "button_orange", {210, -340}, {400, 130}),
             [panel] { panel->OnClick_MoreGameBt(); });
     panel->SetDefaultButton(random);
 }

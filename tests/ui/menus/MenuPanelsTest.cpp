@@ -230,6 +230,17 @@ TEST_F(MenuPanels, TheNameFieldKeepsACleanName) {
     EXPECT_EQ(field->text(), "Bob the Builder");
     EXPECT_EQ(profile->Name(), "Bob the Builder");
     EXPECT_NE(SavedCore().find("\"_name\":\"Bob the Builder\""), std::string::npos);
+    EXPECT_FALSE(Gameplay()->IsPlaying()) << "the Return that ended the typing pressed play";
+
+    // Escape while typing ends the typing; it does not ask to quit.
+    Tap(kHome + "NameTMPIF");
+    ASSERT_TRUE(field->isFocused());
+    Engine::Input::QueueText("!");
+    Step();
+    Key("Escape");
+    Settle();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(profile->Name(), "Bob the Builder!");
     EXPECT_FALSE(UIQuitGamePanel::Instance()->IsActive());
 
     // Nothing printable left: a name is made up rather than kept empty.
