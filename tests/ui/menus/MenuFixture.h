@@ -39,8 +39,9 @@ namespace MenuTest {
 using MyManager::UI::UIManager;
 using MyManager::UI::UIPanelAbstract;
 
-// The play screen's stand-in until the game has one: a screen the loading panel can switch to.
-class StandInPlayPanel : public UIPanelAbstract {
+// A screen another part of the interface owns (the play screen, the new-version popup), as a
+// stand-in that counts its openings.
+class StandInPanel : public UIPanelAbstract {
   public:
     int opened = 0;
     void OpenPanel() override {
@@ -61,9 +62,11 @@ class MenuScenario : public ::testing::Test {
     }
 
     // Boots the game as "lotrix --headless" opens it: start-up, the loading screen, then the
-    // home screen (watchdog: 20 s of frames). `beforeStart` runs on the fresh data folder first.
+    // home screen (watchdog: 20 s of frames). `beforeStart` runs on the data folder first. A
+    // second boot is the player's next run on the same folder.
     void Boot(bool testMode = false, const std::function<void()>& beforeStart = {}) {
         Engine::Input::Reset();
+        runtime.reset();
         runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
         runtime->SetInputHook([] {
             Engine::Input::BeginFrame();
@@ -150,13 +153,21 @@ class MenuScenario : public ::testing::Test {
         return current != nullptr ? current->gameObject()->name() : "none";
     }
 
-    // A play screen for the loading panel to go to, registered as the last menu.
-    StandInPlayPanel* AddStandInPlayPanel() {
-        Engine::Transform* menus = Object("GameManager/UICanvas/Menus")->transform();
-        auto* rect = Engine::UI::WidgetFactory::CreateRect(menus, "StandInPlayPanel");
+    // A stand-in screen registered as the last menu or popup, the way the manager registers
+    // the scene's own.
+    StandInPanel* AddStandInPanel(const std::string& name, bool isMenu) {
+        Engine::Transform* parent =
+            Object(isMenu ? "GameManager/UICanvas/Menus" : "GameManager/UICanvas/Popups")
+                ->transform();
+        auto* rect = Engine::UI::WidgetFactory::CreateRect(parent, name);
         rect->Stretch();
-        auto* panel = rect->gameObject()->AddComponent<StandInPlayPanel>();
-        panel->Initialized(menus->childCount() - 1, true);
+        auto* panel = rect->gameObject()->AddComponent<StandInPanel>();
+        panel->Initialized(parent->childCount() - 1, isMenu);
+        return panel;
+    }
+    // A play screen for the loading panels to go to.
+    StandInPanel* AddStandInPlayPanel() {
+        StandInPanel* panel = AddStandInPanel("StandInPlayPanel", true);
         UIManager::Instance()->_playPanel = panel;
         return panel;
     }

@@ -12,6 +12,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "ui/Menu/UIFakeLoadPanel.h"
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UILoadLevelPanel.h"
 #include "ui/Menu/UISelectLevelBt.h"
@@ -185,7 +186,7 @@ TEST_F(MenuPanels, ASecondTapDuringTheSwitchChangesNothing) {
 
 TEST_F(MenuPanels, ASavePastTheLastLevelOffersARandomLevel) {
     Boot();
-    StandInPlayPanel* play = AddStandInPlayPanel();
+    StandInPanel* play = AddStandInPlayPanel();
     const auto mode = Gameplay()->GetGameplayModeData_Normal();
     mode->SetLevelIndex(Parking()->TotalLevel());
     mode->SetHighestLevelIndex(Parking()->TotalLevel());
@@ -273,6 +274,56 @@ TEST_F(MenuPanels, HomeBackAndTheModeButtons) {
     EXPECT_EQ(Gameplay()->GameplayType(), GameplayType::WaterMode);
     EXPECT_TRUE(Gameplay()->IsPlaying());
     EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(MenuPanels, TheStartGameLoadingScreenMakesTheLevelThenPlaysIt) {
+    Boot();
+    StandInPanel* play = AddStandInPlayPanel();
+    UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 4);
+    EXPECT_TRUE(MyManager::UI::Menu::UIFakeLoadPanel::Instance()->IsActive());
+    EXPECT_EQ(Parking()->LevelIndex(), 4) << "the level is made as the screen opens";
+    ASSERT_TRUE(StepUntil([&] { return play->IsActive(); }, 300));
+    EXPECT_TRUE(Gameplay()->IsPlaying());
+
+    // A level that cannot be made is reported, and the screen stays for the player to leave.
+    Parking()->_totalLevel = 330;
+    UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
+    Settle();
+    UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 310);
+    ASSERT_TRUE(StepUntil([] { return Notice() == "Load fail"; }, 300));
+    EXPECT_TRUE(MyManager::UI::Menu::UIFakeLoadPanel::Instance()->IsActive());
+    EXPECT_EQ(play->opened, 1);
+    EXPECT_FALSE(Gameplay()->IsPlaying());
+}
+
+TEST_F(MenuPanels, TheNewVersionPopupOnceARunAndNeverForANewPlayer) {
+    const auto wire = [this] {
+        StandInPanel* popup = AddStandInPanel("StandInNewVersionPanel", false);
+        UIHomePanel::Instance()->_newVersionPanel = [popup] { return popup; };
+        MyManager::GameRemote::GameRemoteData::SetVersion("99.0.0");
+        return popup;
+    };
+    const auto backHome = [this] {
+        UIManager::Instance()->SwitchPanel(UISelectPackPanel::Instance());
+        Settle();
+        UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
+        Settle();
+    };
+    Boot();
+    StandInPanel* first = wire();
+    backHome();
+    EXPECT_EQ(first->opened, 0) << "a new player is not told about versions";
+    EXPECT_TRUE(Shown(kHome + "UpdateVersionBanner"));
+    EXPECT_FALSE(Shown(kHome + "NewVersionBanner"));
+    Shot("11_home_update_banner");
+
+    Boot();  // the player's next run
+    StandInPanel* second = wire();
+    backHome();
+    EXPECT_EQ(second->opened, 1);
+    second->ClosePanel();
+    backHome();
+    EXPECT_EQ(second->opened, 1) << "once a run";
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ const std::string kLevels = std::string(kMenus) + "UISelectLevelPanel/Rows/";
 
 TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     Boot();
-    StandInPlayPanel* play = AddStandInPlayPanel();
+    StandInPanel* play = AddStandInPlayPanel();
     EXPECT_EQ(CurrentPanel(), "UIHomePanel");
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 1");
     Shot("01_home");
