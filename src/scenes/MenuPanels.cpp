@@ -158,8 +158,8 @@ UIHomePanel* BuildHome(Engine::Transform* menus) {
         WidgetFactory::CreateImage(root, "UpdateVersionBanner", {760, 90}, kOrangeRibbon, "", 45);
     update->raycastTarget = false;
     Rect(update)->anchoredPosition = {0, -870};
-    AddMenuLabel(update->transform(), "Text_TMP", "A new version is out: update for new levels!",
-                 {740, 80}, 38, {0, 0}, true);
+    AddMenuLabel(update->transform(), "Text_TMP", "A new version is out!", {740, 80}, 38, {0, 0},
+                 true);
     home->_updateVersionBanner_Obj = update->gameObject();
     return home;
 }

@@ -50,7 +50,7 @@ UISelectPackBt* BuildPackButton(Engine::Transform* parent, int index, UISelectPa
     card->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 210;
     auto* button = card->gameObject()->AddComponent<Button>();
     button->targetGraphic = card;
-    button->clickSound = "Button";
+    button->clickSound = "";  // the panel's handler plays the click
     auto* pack = card->gameObject()->AddComponent<UISelectPackBt>();
     OnClick(button, [pack] { pack->OnClick_Bt(); });
     Engine::Transform* face = card->transform();
@@ -108,7 +108,7 @@ UISelectLevelBt* BuildLevelButton(Engine::Transform* row, int number, float x,
     face->GetComponent<RectTransform>()->anchoredPosition = {x, 0};
     auto* button = face->gameObject()->AddComponent<Button>();
     button->targetGraphic = face;
-    button->clickSound = "Button";
+    button->clickSound = "";  // the panel's handler plays the click
     auto* level = face->gameObject()->AddComponent<UISelectLevelBt>();
     level->levelBt_Img = face;
     OnClick(button, [level] { level->OnClick_Bt(); });
