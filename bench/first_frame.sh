@@ -59,7 +59,7 @@ launch() {
     # once after; the second is the level the player can play. Wait for the last one.
     local seen="" deadline=$((SECONDS + 10))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        if [ "$(grep -c "First frame of scene 'ParkingLevel'" "$data/log.txt")" -ge 2 ]; then
+        if [ "$(grep -c "First frame of scene 'Main'" "$data/log.txt")" -ge 2 ]; then
             seen=yes
             break
         fi
@@ -69,14 +69,14 @@ launch() {
     wait "$game_pid" 2> /dev/null || true
     game_pid=""
     if [ -z "$seen" ]; then
-        if ! grep -q "First frame of scene 'ParkingLevel'" "$data/log.txt"; then
+        if ! grep -q "First frame of scene 'Main'" "$data/log.txt"; then
             echo "no level frame within 10 s ($how):" >&2
             cat "$data/log.txt" >&2
             return 1
         fi
     fi
     local shown
-    shown=$(grep "First frame of scene 'ParkingLevel'" "$data/log.txt" | tail -n1 |
+    shown=$(grep "First frame of scene 'Main'" "$data/log.txt" | tail -n1 |
         sed 's/.*unix time \([0-9.]*\).*/\1/')
     awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f\n", (b - a) * 1000 }'
 }

@@ -79,11 +79,12 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
     for (const auto* name :
          {"SkinManager", "SpinRewardManager", "EffectManager", "VirtualCameraManager",
-          "UIEffectConfetti", "UIWingamePanel", "UILoseGamePanel", "UIRateGamePanel"}) {
+          "UIEffectConfetti", "UIRateGamePanel"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager", "GameRemoteManager", "UIManager"}) {
+                             "GraphicSettingManager", "GameRemoteManager", "UIManager",
+                             "UIWingamePanel", "UILoseGamePanel"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }
