@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How long a player waits from launching the game to a parking level they can touch: the time
 # from exec to the first frame of the level scene after the loading screen ("First frame of
-# scene 'ParkingLevel'" in the log, which carries the wall-clock time of that frame). Measured
+# scene 'Main'" in the log, which carries the wall-clock time of that frame). Measured
 # headless (in real time) and in a window on a virtual X display (Xvfb) at 540 x 960, on a warm
 # machine: one launch first fills the sound cache and the file caches, then each figure is the
 # median of the launches after it. Goal: at most 300 ms either way.

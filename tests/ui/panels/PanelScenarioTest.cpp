@@ -1,6 +1,6 @@
-// The whole game booted headless into parking level 1 (its play screen), with the panels opened and closed by
-// taps and keys through the event system, as a player would; screenshots of each screen land in
-// the build folder's "panels" directory.
+// The whole game booted headless into parking level 1 (its play screen), with the panels opened and
+// closed by taps and keys through the event system, as a player would; screenshots of each screen
+// land in the build folder's "panels" directory.
 
 #include <gtest/gtest.h>
 
