@@ -371,10 +371,7 @@ class EndOfLevelHookup : public Engine::Component {
             ShowAfterInterstitial(UIWingamePanel::Instance(),
                                   MyManager::GameRemote::GameRemoteData::Ads_inter_allow_wingame());
         };
-        // Until the rate popup is in the game, the win screen comes straight after the win.
-        hooks.openRatePopupThenWinPanel = [] {
-            ShowAfterInterstitial(UIWingamePanel::Instance(), false);
-        };
+        // The rate popup before the win screen is the popups' own hook (InterfaceEffects).
         hooks.setupLosePanel = [] {
             if (UILoseGamePanel* lose = UILoseGamePanel::Instance()) {
                 lose->Setup();

@@ -231,6 +231,16 @@ class GameplayFixture : public CoreTest::GameFixture {
         }
     }
 
+    // Steps until `done` holds, at most `frames` frames; says whether it came to hold (a switch
+    // between screens waits for the leaving screen's close animation).
+    template <class Done>
+    bool StepFramesUntil(Done done, int frames = 300) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            runtime_->Step(kFrame);
+        }
+        return done();
+    }
+
     GameplayControllerAbstract* Controller(GameplayType type = GameplayType::Lotrix) const {
         return gameplay_->GetGameplayControllerAbstract(type);
     }

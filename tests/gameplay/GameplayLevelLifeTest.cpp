@@ -100,9 +100,10 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
     EXPECT_EQ(FrameOf("ShowAdWithPanel(UIWingamePanel)"), won + 49);
     EXPECT_EQ(FrameOf("UIRatePopup"), -1);
     EXPECT_EQ(FrameOf("UILoseGamePanel"), -1);
-    // ...and it is on the screen (no interstitial has loaded this early).
+    // ...and it comes on the screen once the screen under it has closed (no interstitial has
+    // loaded this early).
     ASSERT_NE(UIWingamePanel::Instance(), nullptr);
-    EXPECT_TRUE(UIWingamePanel::Instance()->IsActive());
+    EXPECT_TRUE(StepFramesUntil([] { return UIWingamePanel::Instance()->IsActive(); }));
     EXPECT_THAT(modeLog_->calls,
                 ElementsAre("CreateLevel", "StartLevel(true)", "PauseLevel", "ResumeLevel"));
 }
@@ -127,7 +128,7 @@ TEST_F(GameplayLevelLife, CreateStartLoseOpensTheLosePanelAtTheEndOfTheFrameAfte
     EXPECT_EQ(FrameOf("UIEffectConfetti"), -1);
     EXPECT_EQ(FrameOf("UIWingamePanel"), -1);
     ASSERT_NE(UILoseGamePanel::Instance(), nullptr);
-    EXPECT_TRUE(UILoseGamePanel::Instance()->IsActive());
+    EXPECT_TRUE(StepFramesUntil([] { return UILoseGamePanel::Instance()->IsActive(); }));
 }
 
 TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {
