@@ -10,6 +10,7 @@
 #include "modes/parking/LevelMap.h"
 #include "modes/parking/MadeLevelRequest.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameCountHold.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -353,10 +354,10 @@ class ParkingLevelOpener : public Engine::Component {
     }
 
     // The day's puzzle is made from the date (the same board for everyone that day) and proven
-    // before it is shown. It is made here, while the loading screen gives way, rather than on a
-    // worker thread: it takes well under a second, and the first frame of the scene then shows
-    // the day's board whatever the machine's speed.
+    // before it is shown, on a worker thread with its progress on the screen. A counted run
+    // (--frames) does not count the frames until the board is shown, so it always shows it.
     void OpenDaily(GameplayController_Lotrix* controller) {
+        using namespace Engine::UI;
         int year = 0;
         int month = 0;
         int day = 0;
@@ -366,21 +367,56 @@ class ParkingLevelOpener : public Engine::Component {
         }
         const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, day);
         const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, day);
-        const std::optional<Gameplays::Lotrix::Map> near =
-            ShippedLevelOf(difficulty, seed, controller->TotalLevel());
-        const std::optional<Gameplays::Lotrix::MadeLevel> made =
-            Gameplays::Lotrix::MakeLevel(seed, difficulty, {}, nullptr, near ? &*near : nullptr);
-        if (!made ||
-            !OpenMadeLevel(controller,
-                           Gameplays::Lotrix::LevelOfMade(*made, "Daily puzzle " + dailyDay),
-                           dailyDay)) {
-            Engine::Debug::LogError("Daily puzzle of " + dailyDay + " could not be made");
-            return;
-        }
-        FitCamera(*controller->LevelMap());
-        BuildControls(controller);
+        const int totalLevels = controller->TotalLevel();
+        Canvas* canvas = WidgetFactory::CreateCanvas("DailyCanvas", 10);
+        Text* line = WidgetFactory::CreateText(canvas->transform(), "DailyText",
+                                               "Making the daily puzzle\u2026", {1040, 120}, 58);
+        line->SetColor(Engine::Color::white());
+        Rect(line)->Place({0.5f, 0.5f}, {0, 0}, {1040, 120});
+        auto* maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
+        auto* progress = canvas->gameObject()->AddComponent<MadeLevelProgressLine>();
+        progress->maker = maker;
+        progress->line = line;
+        progress->what = "Making the daily puzzle";
+        HoldFrameCount(true);
+        const ControllerRef owner = controller;
+        const Engine::Ref<ParkingLevelOpener> self = this;
+        maker->Begin(
+            seed, difficulty,
+            [difficulty, seed, totalLevels] {
+                return ShippedLevelOf(difficulty, seed, totalLevels);
+            },
+            [self, owner, line](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+                if (!self || !owner) {
+                    return;
+                }
+                ParkingLevelOpener* opener = self.Get();
+                opener->HoldFrameCount(false);
+                if (made) {
+                    made->name = "Daily puzzle " + opener->dailyDay;
+                }
+                if (!made || !OpenMadeLevel(owner.Get(), *made, opener->dailyDay)) {
+                    Engine::Debug::LogError("Daily puzzle of " + opener->dailyDay +
+                                            " could not be made");
+                    line->SetText("The daily puzzle could not be made");
+                    return;
+                }
+                line->gameObject()->SetActive(false);
+                opener->FitCamera(*owner->LevelMap());
+                BuildControls(owner.Get());
+            });
     }
 
+    void HoldFrameCount(bool hold) {
+        if (hold != holding_) {
+            holding_ = hold;
+            hold ? Engine::FrameCountHold::Hold() : Engine::FrameCountHold::Release();
+        }
+    }
+
+    void OnDestroy() override { HoldFrameCount(false); }
+
+    bool holding_ = false;
     bool opened_ = false;
 
   public:

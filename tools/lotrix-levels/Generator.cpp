@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,6 +13,7 @@
 #include "rules/parking/BoardClimber.h"
 #include "rules/parking/Difficulty.h"
 #include "rules/parking/ParkingSolver.h"
+#include "rules/parking/PoolClimber.h"
 #include "rules/parking/ReachableBoards.h"
 
 namespace Gameplays::Lotrix::Levels {
@@ -67,6 +69,71 @@ std::string IdOf(ReachableBoards& explorer, const Map& map) {
 bool PlayerCarClearOfTheExit(const Map& map) {
     const Car& player = (*map.cars)[0];
     return !map.CheckCanWin() && player.column + player.length < map.width;
+}
+
+// Runs the tasks on the generator's threads, each thread taking the next task in turn.
+void RunParallel(int threads, std::size_t count, const std::function<void(std::size_t)>& task) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < count; k = next++) {
+            task(k);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::max(1, threads); ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
+// The pool climb for the last packs: every set of 30 moves or more it finds, and the mirror of
+// each (turned upside down, with the exit on the mirrored row) where that is not found already.
+std::vector<ClimbedBoard> PoolClimb(const GeneratorOptions& options) {
+    PoolClimber::Options climb;
+    climb.size = kSize;
+    climb.limit = options.limit;
+    PoolClimber climber(climb);
+    const ParallelFor parallel = [&](std::size_t count,
+                                     const std::function<void(std::size_t)>& task) {
+        RunParallel(options.threads, count, task);
+    };
+    climber.Start(options.seed * 0xD6E8FEB86659FD93ULL, parallel);
+    for (int round = 0; round < options.rounds; ++round) {
+        climber.Round(parallel);
+        Progress("pooling", round + 1, options.rounds);
+    }
+    std::vector<ClimbedBoard> out;
+    for (const auto& [id, board] : climber.Archive()) {
+        out.push_back(board);
+    }
+    std::vector<std::optional<ClimbedBoard>> mirrors(out.size());
+    RunParallel(options.threads, out.size(), [&](std::size_t k) {
+        ReachableBoards explorer;
+        ClimbedBoard mirror;
+        if (EvaluateBoard(explorer, Mirrored(out[k].start), options.limit, mirror) &&
+            mirror.moves == out[k].moves && !climber.Archive().count(mirror.id)) {
+            mirrors[k] = std::move(mirror);
+        }
+    });
+    for (std::optional<ClimbedBoard>& mirror : mirrors) {
+        if (mirror) {
+            out.push_back(std::move(*mirror));
+        }
+    }
+    std::map<int32_t, int> counts;
+    for (const ClimbedBoard& board : out) {
+        ++counts[board.moves];
+    }
+    std::fprintf(stderr, "pool climb: %zu sets of 30 moves or more (mirrors included); longest",
+                 out.size());
+    for (auto at = counts.rbegin(); at != counts.rend() && at->first >= 50; ++at) {
+        std::fprintf(stderr, " %d:%d", at->first, at->second);
+    }
+    std::fprintf(stderr, "\n");
+    return out;
 }
 
 }  // namespace
@@ -257,6 +324,9 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
         thread.join();
     }
     found.insert(found.end(), deepFound.begin(), deepFound.end());
+    if (options.rounds > 0) {
+        found.push_back(PoolClimb(options));
+    }
 
     // One candidate per set of boards, by optimum, in climb order.
     std::map<std::string, const ClimbedBoard*> unique;

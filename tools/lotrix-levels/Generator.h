@@ -18,6 +18,7 @@ struct GeneratorOptions {
     int steps = 2500;     // changes tried per climb
     int deepClimbs = 16;  // climbs more from the deepest boards found
     int deepSteps = 800;  // changes tried per deeper climb
+    int rounds = 0;       // rounds of the pool climb for the longest boards (none: no pool climb)
     int threads = 4;
     std::size_t limit = 300000;  // largest set of reachable boards explored per candidate
     // Levels kept where they stand when they are sound (the player's saved progress is by

@@ -1,6 +1,6 @@
 // lotrix-levels: makes and checks the parking levels.
 //   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--deep-climbs N]
-//                          [--deep-steps N] [--threads N] [--keep DIR] --out DIR
+//                          [--deep-steps N] [--rounds N] [--threads N] [--keep DIR] --out DIR
 //   lotrix-levels check --levels DIR     (exit status 2 when any level has a fault)
 // With --mode water they make and check the water-sort levels instead (WaterCommands.h).
 #include <cstdio>
@@ -23,7 +23,8 @@ using namespace Gameplays::Lotrix;
 int Usage() {
     std::fprintf(stderr,
                  "usage: lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N]\n"
-                 "                              [--deep-climbs N] [--deep-steps N] [--threads N]\n"
+                 "                              [--deep-climbs N] [--deep-steps N] [--rounds N] "
+                 "[--threads N]\n"
                  "                              [--keep DIR] --out DIR\n"
                  "       lotrix-levels check --levels DIR\n");
     return 2;
@@ -58,6 +59,10 @@ int Generate(int argc, char** argv) {
             options.deepClimbs = static_cast<int>(number);
         } else if (flag == "--deep-steps" && ReadNumber(value, 0, 1000000, number)) {
             options.deepSteps = static_cast<int>(number);
+        } else if (flag == "--limit" && ReadNumber(value, 1000, 100000000, number)) {
+            options.limit = static_cast<std::size_t>(number);
+        } else if (flag == "--rounds" && ReadNumber(value, 0, 1000000, number)) {
+            options.rounds = static_cast<int>(number);
         } else if (flag == "--threads" && ReadNumber(value, 1, 64, number)) {
             options.threads = static_cast<int>(number);
         } else {
