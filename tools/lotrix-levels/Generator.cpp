@@ -46,11 +46,11 @@ int32_t TargetMoves(int pack, int position) {
         std::lround(low + (high - low) * position / static_cast<double>(kLevelsPerPack - 1)));
 }
 
-void Progress(const char* what, int done, int total) {
+void Progress(const char* what, int done, int total, const char* more = "") {
     const int width = 40;
     const int filled = total > 0 ? done * width / total : width;
-    std::fprintf(stderr, "\r%-10s [%s%s] %d/%d", what, std::string(filled, '#').c_str(),
-                 std::string(width - filled, ' ').c_str(), done, total);
+    std::fprintf(stderr, "\r%-10s [%s%s] %d/%d%s", what, std::string(filled, '#').c_str(),
+                 std::string(width - filled, ' ').c_str(), done, total, more);
     if (done == total) {
         std::fprintf(stderr, "\n");
     }
@@ -89,11 +89,11 @@ void RunParallel(int threads, std::size_t count, const std::function<void(std::s
     }
 }
 
-// The pool climb for the last packs: every set of 30 moves or more it finds, and the mirror of
-// each (turned upside down, with the exit on the mirrored row) where that is not found already.
+// The pool climb for the new packs: every set of 30 moves or more it finds, on lots of
+// poolBoard x poolBoard cells (a 7 x 7 lot holds far more long sets than the 6 x 6 one).
 std::vector<ClimbedBoard> PoolClimb(const GeneratorOptions& options) {
     PoolClimber::Options climb;
-    climb.size = kSize;
+    climb.size = options.poolBoard;
     climb.limit = options.limit;
     PoolClimber climber(climb);
     const ParallelFor parallel = [&](std::size_t count,
@@ -103,32 +103,26 @@ std::vector<ClimbedBoard> PoolClimb(const GeneratorOptions& options) {
     climber.Start(options.seed * 0xD6E8FEB86659FD93ULL, parallel);
     for (int round = 0; round < options.rounds; ++round) {
         climber.Round(parallel);
-        Progress("pooling", round + 1, options.rounds);
+        if (round % 10 == 9 || round + 1 == options.rounds) {
+            long lastPack = 0;
+            for (const auto& [id, board] : climber.Archive()) {
+                lastPack += board.moves >= kLastPackMoves ? 1 : 0;
+            }
+            const std::string found = "  longest " + std::to_string(climber.Best()) + ", " +
+                                      std::to_string(lastPack) + " of " +
+                                      std::to_string(kLastPackMoves) + "+";
+            Progress("pooling", round + 1, options.rounds, found.c_str());
+        }
     }
     std::vector<ClimbedBoard> out;
     for (const auto& [id, board] : climber.Archive()) {
         out.push_back(board);
     }
-    std::vector<std::optional<ClimbedBoard>> mirrors(out.size());
-    RunParallel(options.threads, out.size(), [&](std::size_t k) {
-        ReachableBoards explorer;
-        ClimbedBoard mirror;
-        if (EvaluateBoard(explorer, Mirrored(out[k].start), options.limit, mirror) &&
-            mirror.moves == out[k].moves && !climber.Archive().count(mirror.id)) {
-            mirrors[k] = std::move(mirror);
-        }
-    });
-    for (std::optional<ClimbedBoard>& mirror : mirrors) {
-        if (mirror) {
-            out.push_back(std::move(*mirror));
-        }
-    }
     std::map<int32_t, int> counts;
     for (const ClimbedBoard& board : out) {
         ++counts[board.moves];
     }
-    std::fprintf(stderr, "pool climb: %zu sets of 30 moves or more (mirrors included); longest",
-                 out.size());
+    std::fprintf(stderr, "pool climb: %zu sets of 30 moves or more; longest", out.size());
     for (auto at = counts.rbegin(); at != counts.rend() && at->first >= 50; ++at) {
         std::fprintf(stderr, " %d:%d", at->first, at->second);
     }
@@ -395,7 +389,8 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
                 continue;
             }
             for (const ClimbedBoard* board : list) {
-                if (taken.count(board)) {
+                // A replaced level keeps the lot size of the packs around it.
+                if (taken.count(board) || board->start.width != kSize) {
                     continue;
                 }
                 const long gap = moves >= target ? (moves - target) * 4L : (target - moves) * 5L;
