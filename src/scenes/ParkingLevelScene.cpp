@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "economy/Finance/FinanceManager.h"
@@ -112,9 +113,12 @@ std::string TitleOf(const GameplayController_Lotrix& controller) {
 }
 
 // A shipped level of the given difficulty to make a level near, looked for from a place the
-// seed picks; nothing when none has it.
+// seed picks; when none has it, the first of the nearest difficulty (a climb from a random
+// board takes seconds at the higher ones). Nothing when no level can be read.
 std::optional<Gameplays::Lotrix::Map> ShippedLevelOf(int32_t difficulty, uint64_t seed,
                                                      int totalLevels) {
+    std::optional<Gameplays::Lotrix::Map> nearest;
+    int32_t nearestGap = 1 << 20;
     for (int k = 0; k < totalLevels; ++k) {
         const int index = static_cast<int>((seed + static_cast<uint64_t>(k)) %
                                            static_cast<uint64_t>(totalLevels));
@@ -123,11 +127,18 @@ std::optional<Gameplays::Lotrix::Map> ShippedLevelOf(int32_t difficulty, uint64_
         std::string error;
         const auto level =
             path ? Gameplays::Lotrix::LevelFile::ReadLevel(*path, error) : std::nullopt;
-        if (level && level->difficulty == difficulty && index >= 2) {
+        if (!level || index < 2) {
+            continue;
+        }
+        if (level->difficulty == difficulty) {
             return level->map;
         }
+        if (std::abs(level->difficulty - difficulty) < nearestGap) {
+            nearestGap = std::abs(level->difficulty - difficulty);
+            nearest = level->map;
+        }
     }
-    return std::nullopt;
+    return nearest;
 }
 
 // Opens a level made on demand in place of the one in play (or none).
