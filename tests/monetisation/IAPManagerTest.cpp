@@ -17,6 +17,8 @@
 #include "platform/engine/SafeFile.h"
 #include "platform/sdk/StoreCatalogue.h"
 #include "platform/sdk/StoreReceiptBook.h"
+#include "ui/Popup/UIQuitGamePanel.h"
+#include "ui/UIManager.h"
 #include "ui/Widget/UIRemoveAdsBt.h"
 
 namespace {
@@ -224,6 +226,22 @@ TEST_F(IAPManagerTest, CancelInTheDialogBuysNothing) {
     EXPECT_FALSE(IAPManager::AdsRemoved());
     EXPECT_FALSE(GameSettingData::User_IAP());
     EXPECT_FALSE(Sdk::Store::Product(IAPProductIDs::removeAds)->hasReceipt());
+}
+
+// The dialog's keys are its own: Escape cancels the purchase and reaches no screen under it.
+TEST_F(IAPManagerTest, EscapeCancelsThePurchaseDialogAndNothingUnderIt) {
+    BootStore();
+    IAPManager::BuyProduct_Handle(IAPProductIDs::coinPack1);
+    ASSERT_TRUE(StepUntil([] { return Sdk::Store::ShownDialog() != nullptr; }));
+    auto* ui = MyManager::UI::UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    Engine::Input::QueueKey("Escape", true);
+    Step();
+    Engine::Input::QueueKey("Escape", false);
+    ASSERT_TRUE(StepUntil([] { return Notified("Purchase failed:\nUserCancelled"); }));
+    EXPECT_EQ(Sdk::Store::ShownDialog(), nullptr);
+    EXPECT_NE(MyManager::UI::Popup::UIQuitGamePanel::Instance()->gameObject()->activeSelf(), true)
+        << "the quit popup did not open under the dialog";
 }
 
 TEST_F(IAPManagerTest, AStoreThatNeverStartsSaysSoOnBuyAndOnRestore) {
