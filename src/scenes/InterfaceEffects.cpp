@@ -15,6 +15,7 @@
 #include "ui/Element/Header/UIFinanceInfomation.h"
 #include "ui/Element/Header/UIHeader.h"
 #include "ui/Element/Test/UITestOnly.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollectObj.h"
@@ -142,8 +143,8 @@ void BuildPointerSparkle(Engine::Transform* layer) {
     object->GetComponent<RectTransform>()->Stretch();
     UIParticleSystem* sparkle = AddEmitter(object->transform(), "Particles", {0, 0}, 41);
     sparkle->useUnscaledTime = true;
-    sparkle->rateOverDistance = 0.06f;
-    sparkle->rateOverTime = 6.0f;
+    sparkle->rateOverDistance = 0.08f;
+    sparkle->rateOverTime = 10.0f;
     sparkle->burst.count = 6;
     sparkle->burst.shape = ParticleShape::Sparkle;
     sparkle->burst.speedMin = 40.0;
@@ -152,8 +153,8 @@ void BuildPointerSparkle(Engine::Transform* layer) {
     sparkle->burst.drag = 2.0;
     sparkle->burst.lifetimeMin = 0.35;
     sparkle->burst.lifetimeMax = 0.6;
-    sparkle->burst.sizeMin = 16.0;
-    sparkle->burst.sizeMax = 30.0;
+    sparkle->burst.sizeMin = 30.0;
+    sparkle->burst.sizeMax = 54.0;
     sparkle->burst.shrink = true;
     sparkle->burst.colors = {{1.0, 1.0, 0.85, 1.0}, {1.0, 0.9, 0.45, 1.0}, {0.7, 0.9, 1.0, 1.0}};
     auto* mouse = object->AddComponent<UIEffectMouse>();
@@ -218,16 +219,11 @@ MyManager::UI::Element::Header::UIFinanceInfomation* AddCoinHeader(
 
 void SwitchToWinPanel() {
     MyManager::UI::UIManager* ui = MyManager::UI::UIManager::Instance();
-    if (ui == nullptr) {
-        return;
+    // The current mode's win screen.
+    if (MyManager::UI::UIPanelAbstract* win = MyManager::UI::Menu::UIWingamePanel::Instance();
+        ui != nullptr && win != nullptr) {
+        ui->SwitchPanel(win);
     }
-    for (int id = 0; MyManager::UI::UIPanelAbstract* menu = ui->GetMenuPanel(id); ++id) {
-        if (menu->gameObject()->name() == "UIWingamePanel") {
-            ui->SwitchPanel(menu);
-            return;
-        }
-    }
-    Engine::Debug::Diagnostic("SwitchToWinPanel: the win panel is not in the interface yet");
 }
 
 void ConnectEndOfLevelEffects(MyManager::GameCore::Gameplay::GameplayManager& gameplay) {

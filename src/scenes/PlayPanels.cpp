@@ -308,9 +308,11 @@ UIWingamePanel* BuildWin(Transform* menus, GameplayType type, const std::string&
 
     Button* home = AddRoundButton(c, "HomeBt", "hud_home", "", {0.5f, 0.0f}, {-300, 50}, 130);
     Bind(home, panel, &UIWingamePanel::OnClick_HomeBt);
+    panel->_homeBt_Obj = home->gameObject();
     Button* levels =
         AddRoundButton(c, "SelectLevelBt", "hud_levels", "", {0.5f, 0.0f}, {0, 50}, 130);
     Bind(levels, panel, &UIWingamePanel::OnClick_SelectLevelBt);
+    panel->_selectLevelBt_Obj = levels->gameObject();
     Button* setting =
         AddRoundButton(c, "SettingBt", "button_setting", "", {0.5f, 0.0f}, {300, 50}, 130);
     Bind(setting, panel, &UIWingamePanel::OnClick_SettingBt);
@@ -343,6 +345,7 @@ UILoseGamePanel* BuildLose(Transform* menus, GameplayType type, const std::strin
     Bind(skip, panel, &UILoseGamePanel::OnClick_SkipLevelBt);
     Button* home = AddRoundButton(c, "HomeBt", "hud_home", "", {0.5f, 0.0f}, {0, 40}, 130);
     Bind(home, panel, &UILoseGamePanel::OnClick_HomeBt);
+    panel->_homeBt_Obj = home->gameObject();
     return panel;
 }
 
@@ -368,10 +371,7 @@ class EndOfLevelHookup : public Engine::Component {
             ShowAfterInterstitial(UIWingamePanel::Instance(),
                                   MyManager::GameRemote::GameRemoteData::Ads_inter_allow_wingame());
         };
-        // Until the rate popup is in the game, the win screen comes straight after the win.
-        hooks.openRatePopupThenWinPanel = [] {
-            ShowAfterInterstitial(UIWingamePanel::Instance(), false);
-        };
+        // The rate popup before the win screen is the popups' own hook (InterfaceEffects).
         hooks.setupLosePanel = [] {
             if (UILoseGamePanel* lose = UILoseGamePanel::Instance()) {
                 lose->Setup();

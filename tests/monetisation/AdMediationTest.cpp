@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "monetisation/AdOffline/AdOfflineManager.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/host/FrameCapture.h"
+#include "platform/sdk/InstalledApps.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -167,6 +169,14 @@ TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
         outcome.script();
     }
     Boot();
+    // The service's own outcomes: the house adverts, which would stand in for a missing
+    // advert, are kept out (their applications count as installed).
+    auto* house = MyManager::Plugin::Ads::AdOffline::AdOfflineManager::Instance();
+    ASSERT_NE(house, nullptr);
+    for (const auto& app : house->_adOfflineObjects) {
+        Sdk::InstalledApps::ScriptInstalled(app.PackageName(), true);
+    }
+    house->CheckApplicationInstalled();
     if (!outcome.beforeBoot) {
         outcome.script();
     }
@@ -196,6 +206,7 @@ TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
         EXPECT_TRUE(notices.empty());
     }
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    Sdk::InstalledApps::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,6 +23,7 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
+#include "platform/sdk/AdMediation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/parking/SolutionStep.h"
@@ -140,14 +141,14 @@ class LevelScenario : public ::testing::Test {
         Step();
     }
     // Steps until `done` holds (watchdog: 20 s of frames); an advert in the way is closed with
-    // its close button as soon as it may be.
+    // its close button once its countdown has run out (a rewarded advert has then paid).
     template <class Done>
     bool StepUntil(Done done) {
         for (int frame = 0; frame < 1200; ++frame) {
             if (done()) {
                 return true;
             }
-            if (Shown("CloseAdBt") != nullptr) {
+            if (Shown("CloseAdBt") != nullptr && Sdk::AdMediation::SecondsLeft() <= 0.0) {
                 Tap("CloseAdBt");
                 continue;
             }

@@ -59,6 +59,9 @@ void UILoseGamePanel::Setup() {
 
 void UILoseGamePanel::UpdateUI() {
     UIPanelAbstract::UpdateUI();
+    if (Engine::GameObject* home = _homeBt_Obj.Get()) {
+        home->SetActive(_uIManager != nullptr && _uIManager->_homePanel.Get() != nullptr);
+    }
     if (_isSetup) {
         _isSetup = false;
         if (_uIManager != nullptr) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/GameplayType.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Subscription.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,8 @@ class UILoseGamePanel : public UIPanelAbstract {
     // Set in the scene (the editor's values).
     GameCore::Gameplay::GameplayType _gameplayType = GameCore::Gameplay::GameplayType::Lotrix;
     Engine::Ref<Engine::UI::Text> _level_TMP;
+    // Shown only while the home screen exists.
+    Engine::Ref<Engine::GameObject> _homeBt_Obj;
 
     // The free-skin progress bar belongs to the skin screens: they fill these in. `setup` runs
     // in Setup, `opened` at every opening, and `openFreeSkinIfFull` before a button acts (true:

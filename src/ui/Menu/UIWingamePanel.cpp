@@ -138,6 +138,12 @@ void UIWingamePanel::Setup() {
 
 void UIWingamePanel::UpdateUI() {
     UIPanelAbstract::UpdateUI();
+    if (Engine::GameObject* home = _homeBt_Obj.Get()) {
+        home->SetActive(_uIManager != nullptr && _uIManager->_homePanel.Get() != nullptr);
+    }
+    if (Engine::GameObject* select = _selectLevelBt_Obj.Get()) {
+        select->SetActive(static_cast<bool>(_openSelectLevel));
+    }
     if (_isSetup) {
         _isSetup = false;
         if (_uIManager != nullptr) {

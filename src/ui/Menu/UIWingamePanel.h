@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gameplay/GameplayType.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -52,6 +53,9 @@ class UIWingamePanel : public UIPanelAbstract {
     Engine::Color bestColor{1.0f, 0.8f, 0.2f, 1.0f};
     Engine::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Ref<Engine::UI::Text> _level_TMP;
+    // Shown only while the screens they lead to exist.
+    Engine::Ref<Engine::GameObject> _homeBt_Obj;
+    Engine::Ref<Engine::GameObject> _selectLevelBt_Obj;
     Engine::Ref<Engine::UI::Text> move_TMP;
     Engine::Ref<Engine::UI::Text> best_TMP;
     // The coins of this level; the flying coins start where it is.
