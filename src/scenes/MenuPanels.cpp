@@ -309,16 +309,4 @@ void WireMenuPanels(MyManager::UI::UIManager* manager, const MenuPanels& panels)
     };
 }
 
-void LeaveMenusForLevel() {
-    auto* ui = MyManager::UI::UIManager::Instance();
-    if (ui == nullptr) {
-        return;
-    }
-    const std::vector<UIPanelAbstract*> history = ui->ActiveMenus();
-    for (UIPanelAbstract* menu : history) {
-        menu->ClosePanel();
-        ui->RemoveActiveMenu(menu);
-    }
-}
-
 }  // namespace Scenes

@@ -30,8 +30,5 @@ MenuPanels BuildMenuPanels(Engine::Transform* menus);
 void BuildMenuPopups(Engine::Transform* popups);
 // Tells the panel manager which screens are home and loading, and the parking mode's level grid.
 void WireMenuPanels(MyManager::UI::UIManager* manager, const MenuPanels& panels);
-// The designer's shortcuts straight into a level: the menus the interface opened at start go,
-// history and all, and the level's own screen is what the player sees.
-void LeaveMenusForLevel();
 
 }  // namespace Scenes

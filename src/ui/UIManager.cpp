@@ -20,6 +20,9 @@
 #include "presentation/Audio/AudioManager.h"
 #include "services/Networking/CheckInternetable.h"
 #include "ui/Menu/UISelectLevelPanel.h"
+#include "ui/Menu/UILoseGamePanel.h"
+#include "ui/Menu/UIPlayPanel.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/Popup/UIRandomGamePanel.h"
@@ -556,13 +559,23 @@ void UIManager::UpdateUI() {
     if (gameplay == nullptr) {
         return;
     }
-    const auto t = static_cast<size_t>(static_cast<int>(gameplay->GameplayType()));
-    if (t < listUISelectLevel.size()) {
-        if (Menu::UISelectLevelPanel* levels = listUISelectLevel[t].Get()) {
-            levels->UpdateInstance();
-        }
+    const auto at = static_cast<size_t>(static_cast<int>(gameplay->GameplayType()));
+    const auto pick = [at](const auto& list) {
+        return at < list.size() ? list[at].Get() : nullptr;
+    };
+    if (Menu::UISelectLevelPanel* levels = pick(listUISelectLevel)) {
+        levels->UpdateInstance();
     }
-    // The play, win and lose panels of each mode join here as they land.
+    if (Menu::UIPlayPanel* play = pick(listUIPlay)) {
+        play->UpdateInstance();
+        _playPanel = play;
+    }
+    if (Menu::UIWingamePanel* win = pick(listUIWin)) {
+        win->UpdateInstance();
+    }
+    if (Menu::UILoseGamePanel* lose = pick(listUILose)) {
+        lose->UpdateInstance();
+    }
 }
 
 void UIManager::PlayAudio_(std::string_view key) const {
@@ -678,10 +691,16 @@ void UIManager::LevelGate(GateEntry entry, GameplayType type, int levelIndex) {
                     manager->StartLevel(false);
                 }
             };
-            if (UIPanelAbstract* play = _playPanel.Get()) {
+            UIPanelAbstract* play = _playPanel.Get();
+            if (play != nullptr && GetCurrentPanel() != nullptr) {
                 SwitchPanel(play, create);
             } else {
+                // Nothing on screen yet (a shortcut straight into a level at start): the level
+                // is made, then the play screen shows it.
                 create();
+                if (play != nullptr) {
+                    play->OpenPanel();
+                }
             }
             break;
         }

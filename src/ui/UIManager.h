@@ -21,8 +21,11 @@ namespace MyManager::UI {
 
 class UIPanelAbstract;
 namespace Menu {
+class UILoseGamePanel;
+class UIPlayPanel;
 class UISelectLevelPanel;
-}
+class UIWingamePanel;
+}  // namespace Menu
 
 // The owner of every panel. Menus (children of the menu parent) form a history, most recent
 // last; a menu with a lower id may stay visible under one with a higher id. Popups (children of
@@ -135,6 +138,11 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     // The level-selection screen of each mode, at its GameplayType position (a position may be
     // empty); UpdateUI points UISelectLevelPanel::Instance at the current mode's.
     std::vector<Engine::Ref<Menu::UISelectLevelPanel>> listUISelectLevel;
+    // The play, win and lose screens of each mode, by GameplayType position (a position may be
+    // empty); UpdateUI makes the current mode's the instances and the play screen the gate uses.
+    std::vector<Engine::Ref<Menu::UIPlayPanel>> listUIPlay;
+    std::vector<Engine::Ref<Menu::UIWingamePanel>> listUIWin;
+    std::vector<Engine::Ref<Menu::UILoseGamePanel>> listUILose;
     // The start-game loading screen: given the level's creation, then opened.
     std::function<void(std::function<void()> createLevel)> _fakeLoadingOpen;
     // Escape with no panel open (today's parking screen): the scene decides (the quit popup).
