@@ -11,7 +11,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/PanelLook.h"
+#include "scenes/PopupPanels.h"
 #include "scenes/PlayPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
@@ -182,10 +184,13 @@ MyManager::UI::UIManager* AddInterface(
     Transform* popups = WidgetFactory::CreateRect(canvas->transform(), "Popups")->transform();
     popups->GetComponent<RectTransform>()->Stretch();
 
+    const MenuPanels menuPanels = BuildMenuPanels(menus);
     AddPlayPanels(menus);
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);
+    AddPopupPanels(popups);
+    BuildMenuPopups(popups);
     BuildNotification(popups);
 
     // Built inactive, so the manager registers its panels once its fields are set.
@@ -195,6 +200,7 @@ MyManager::UI::UIManager* AddInterface(
     manager->_menu_Parent = menus;
     manager->_popup_Parent = popups;
     manager->_audioAsset = std::move(sounds);
+    WireMenuPanels(manager, menuPanels);
     // With no screen under it, Escape offers to leave the game.
     manager->_backWithoutPanel = [] {
         if (auto* ui = MyManager::UI::UIManager::Instance()) {

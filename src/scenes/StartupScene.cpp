@@ -31,10 +31,13 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
@@ -201,6 +204,8 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
     AddAdsManager(root);
+    AddStoreManager(root);
+    AddPresentationManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();
@@ -216,6 +221,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
     // The panels and popups; the gameplay start starts them after the audio.
     AddInterface(root, gameplay->_bgm_audioAsset);
+    AddInterfaceEffects(root, *gameplay);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.

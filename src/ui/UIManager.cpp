@@ -19,11 +19,13 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Networking/CheckInternetable.h"
+#include "ui/Menu/UISelectLevelPanel.h"
 #include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UIPlayPanel.h"
 #include "ui/Menu/UIWingamePanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
+#include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/UIPanelAbstract.h"
 
 namespace MyManager::UI {
@@ -356,11 +358,15 @@ void UIManager::Update() {
         } else if (Engine::Input::GetKeyDown("Tab")) {
             const bool back =
                 Engine::Input::GetKey("Left Shift") || Engine::Input::GetKey("Right Shift");
-            MoveFocus(back ? -1 : 1);
-        } else if (Engine::Input::GetKeyDown("Down") || Engine::Input::GetKeyDown("Right")) {
-            MoveFocus(1);
-        } else if (Engine::Input::GetKeyDown("Up") || Engine::Input::GetKeyDown("Left")) {
-            MoveFocus(-1);
+            MoveFocus(back ? -1 : 1, 0, 0);
+        } else if (Engine::Input::GetKeyDown("Down")) {
+            MoveFocus(1, 0, 1);
+        } else if (Engine::Input::GetKeyDown("Right")) {
+            MoveFocus(1, 1, 0);
+        } else if (Engine::Input::GetKeyDown("Up")) {
+            MoveFocus(-1, 0, -1);
+        } else if (Engine::Input::GetKeyDown("Left")) {
+            MoveFocus(-1, -1, 0);
         }
     }
     if (_adActing) {
@@ -418,10 +424,17 @@ void UIManager::PressEnter() {
     }
 }
 
-void UIManager::MoveFocus(int step) {
+void UIManager::MoveFocus(int step, int dx, int dy) {
     const UIPanelAbstract* current = GetCurrentPanel();
     Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
     if (current == nullptr || events == nullptr) {
+        return;
+    }
+    Engine::UI::Button* focused = FocusedButton(*current);
+    if (Engine::UI::Button* next = current->ArrowFocus(focused, dx, dy);
+        next != nullptr && next->isActiveAndEnabled() && next->IsInteractable()) {
+        events->SetSelectedGameObject(next->gameObject());
+        ShowFocusRing(next->gameObject());
         return;
     }
     const std::vector<Engine::UI::Button*> buttons = ReachableButtons(*current);
@@ -429,7 +442,6 @@ void UIManager::MoveFocus(int step) {
         return;
     }
     const auto count = static_cast<int>(buttons.size());
-    const Engine::UI::Button* focused = FocusedButton(*current);
     int at = -1;
     for (int i = 0; i < count; ++i) {
         if (buttons[static_cast<size_t>(i)] == focused) {
@@ -531,6 +543,9 @@ void UIManager::UpdateUI() {
     const auto pick = [at](const auto& list) {
         return at < list.size() ? list[at].Get() : nullptr;
     };
+    if (Menu::UISelectLevelPanel* levels = pick(listUISelectLevel)) {
+        levels->UpdateInstance();
+    }
     if (Menu::UIPlayPanel* play = pick(listUIPlay)) {
         play->UpdateInstance();
         _playPanel = play;
@@ -614,11 +629,14 @@ void UIManager::LevelGate(GateEntry entry, GameplayType type, int levelIndex) {
                 return;
             }
         }
-        // The random-level popup offers a level when it lands; until then the same words come
-        // in the notification popup.
-        Notify(_levelIsUnavailableTitle_Text,
-               Format(_levelIsUnavailableSub_Text, static_cast<int>(mode->HighestLevelIndex())),
-               info);
+        const std::string finished =
+            Format(_levelIsUnavailableSub_Text, static_cast<int>(mode->HighestLevelIndex()));
+        if (Popup::UIRandomGamePanel* random = Popup::UIRandomGamePanel::Instance()) {
+            random->Setup(_levelIsUnavailableTitle_Text, finished);
+            OpenPanel(random);
+        } else {
+            Notify(_levelIsUnavailableTitle_Text, finished, info);
+        }
         return;
     }
 

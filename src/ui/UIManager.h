@@ -23,6 +23,7 @@ class UIPanelAbstract;
 namespace Menu {
 class UILoseGamePanel;
 class UIPlayPanel;
+class UISelectLevelPanel;
 class UIWingamePanel;
 }  // namespace Menu
 
@@ -134,6 +135,9 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     Engine::Ref<UIPanelAbstract> _homePanel;
     Engine::Ref<UIPanelAbstract> _playPanel;
     Engine::Ref<UIPanelAbstract> _loadingPanel;
+    // The level-selection screen of each mode, at its GameplayType position (a position may be
+    // empty); UpdateUI points UISelectLevelPanel::Instance at the current mode's.
+    std::vector<Engine::Ref<Menu::UISelectLevelPanel>> listUISelectLevel;
     // The play, win and lose screens of each mode, by GameplayType position (a position may be
     // empty); UpdateUI makes the current mode's the instances and the play screen the gate uses.
     std::vector<Engine::Ref<Menu::UIPlayPanel>> listUIPlay;
@@ -161,7 +165,9 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     void LevelGate(GateEntry entry, GameCore::Gameplay::GameplayType type, int levelIndex);
     void Notify(const std::string& title, const std::string& message, int type);
     void PressEnter();
-    void MoveFocus(int step);
+    // Tab (dx = dy = 0) walks the top panel's buttons by `step`; an arrow key asks the panel
+    // first (a grid moves by row and column).
+    void MoveFocus(int step, int dx, int dy);
     void ShowFocusRing(Engine::GameObject* button);
 
     // The calls into the advert manager, each in one place.

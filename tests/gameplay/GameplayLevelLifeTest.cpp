@@ -4,8 +4,10 @@
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/UIParticleSystem.h"
 #include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UIWingamePanel.h"
+#include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 
 namespace GameplayTest {
 namespace {
@@ -81,9 +83,15 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
     EXPECT_EQ(FinanceManager::Instance()->_bonusIndex, 0);  // the bonus moved one step
 
     // One frame, 0.25 s (16 frames), confetti, 0.5 s (32 frames), the win panel.
-    StepFrames(48);
+    const auto* confetti = MyManager::UI::Other::Effect::Confetti::UIEffectConfetti::Instance();
+    ASSERT_NE(confetti, nullptr);
+    StepFrames(16);
+    EXPECT_EQ(confetti->_winGame_PS.Get()->aliveCount(), 0u);
+    StepFrames(1);
+    EXPECT_GT(confetti->_winGame_PS.Get()->aliveCount(), 0u);
+    EXPECT_EQ(Engine::Time::frameCount(), won + 17);
+    StepFrames(31);
     EXPECT_EQ(FlagsOf(gameplay_), kEnding);
-    EXPECT_EQ(FrameOf("UIEffectConfetti.Play(WinGame)"), won + 17);
     EXPECT_EQ(FrameOf("UIWingamePanel.Setup"), -1);
     StepFrames(1);
     EXPECT_EQ(FlagsOf(gameplay_), kEnded);

@@ -77,13 +77,13 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     gameplay_->ClearLevel(true);
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name : {"SkinManager", "SpinRewardManager", "EffectManager",
-                             "VirtualCameraManager", "UIEffectConfetti", "UIRateGamePanel"}) {
+    for (const auto* name : {"SkinManager", "SpinRewardManager"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
                              "GraphicSettingManager", "GameRemoteManager", "UIManager",
-                             "UIWingamePanel", "UILoseGamePanel"}) {
+                             "UIEffectConfetti", "UIRateGamePanel", "UIWingamePanel",
+                             "UILoseGamePanel", "EffectManager", "VirtualCameraManager"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }
