@@ -143,8 +143,8 @@ void BuildPointerSparkle(Engine::Transform* layer) {
     object->GetComponent<RectTransform>()->Stretch();
     UIParticleSystem* sparkle = AddEmitter(object->transform(), "Particles", {0, 0}, 41);
     sparkle->useUnscaledTime = true;
-    sparkle->rateOverDistance = 0.06f;
-    sparkle->rateOverTime = 6.0f;
+    sparkle->rateOverDistance = 0.08f;
+    sparkle->rateOverTime = 10.0f;
     sparkle->burst.count = 6;
     sparkle->burst.shape = ParticleShape::Sparkle;
     sparkle->burst.speedMin = 40.0;
@@ -153,8 +153,8 @@ void BuildPointerSparkle(Engine::Transform* layer) {
     sparkle->burst.drag = 2.0;
     sparkle->burst.lifetimeMin = 0.35;
     sparkle->burst.lifetimeMax = 0.6;
-    sparkle->burst.sizeMin = 16.0;
-    sparkle->burst.sizeMax = 30.0;
+    sparkle->burst.sizeMin = 30.0;
+    sparkle->burst.sizeMax = 54.0;
     sparkle->burst.shrink = true;
     sparkle->burst.colors = {{1.0, 1.0, 0.85, 1.0}, {1.0, 0.9, 0.45, 1.0}, {0.7, 0.9, 1.0, 1.0}};
     auto* mouse = object->AddComponent<UIEffectMouse>();

@@ -11,10 +11,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/HouseAdObjects.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/PanelLook.h"
-#include "scenes/PopupPanels.h"
 #include "scenes/PlayPanels.h"
+#include "scenes/PopupPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -192,6 +193,7 @@ MyManager::UI::UIManager* AddInterface(
     AddPopupPanels(popups);
     BuildMenuPopups(popups);
     BuildNotification(popups);
+    AddHouseAdPlaces(menus, popups);
 
     // Built inactive, so the manager registers its panels once its fields are set.
     Engine::GameObject* object = Engine::GameObject::Create("UIManager", root->transform());

@@ -25,6 +25,7 @@
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
 #include "rules/parking/LevelMaker.h"
+#include "scenes/PresentationObjects.h"
 #include "ui/Menu/UIPlayPanel.h"
 #include "ui/UIManager.h"
 
@@ -41,11 +42,18 @@ constexpr float kReferenceHeight = 1920.0f;
 // The water-sort lot is framed the same for every level.
 constexpr float kWaterOrthographicSize = 4.4f;
 
-// The lot fills the width of the screen with a margin for the exit arrow.
-float FitOrthographicSize(const Gameplays::Lotrix::LevelMap& map) {
-    const float width = map.CellDistance().x * static_cast<float>(map.Map().width) + 1.6f;
-    return width * (kReferenceHeight / kReferenceWidth) * 0.5f;
+// The widest row of tubes the layout makes, glass included: it fills the width at that size.
+constexpr float kWaterFieldWidth =
+    kWaterOrthographicSize * 2.0f * kReferenceWidth / kReferenceHeight;
+
+// The lot with a margin for the exit arrow at the side, framed in the band between the title
+// and the buttons.
+Engine::Vector2 FramedLotSize(const Gameplays::Lotrix::LevelMap& map) {
+    const Engine::Vector2 cell = map.CellDistance();
+    return {cell.x * static_cast<float>(map.Map().width) + 1.6f,
+            cell.y * static_cast<float>(map.Map().height) + 0.4f};
 }
+constexpr float kLotBandHeight = 0.5f;
 
 // A shipped level of the given difficulty to make a level near, looked for from a place the
 // seed picks; nothing when none has it.
@@ -121,7 +129,7 @@ bool OpenDailyPuzzle(const std::string& day) {
 class MainSceneOpener : public Engine::Component {
   public:
     StartupSettings settings;
-    Engine::Camera* camera = nullptr;
+    LevelCamera camera;
     Engine::SpriteRenderer* backdrop = nullptr;
     Engine::Transform* parkingLevels = nullptr;
     Engine::Transform* waterLevels = nullptr;
@@ -210,28 +218,30 @@ class MainSceneOpener : public Engine::Component {
     }
 
     void FitParking(const Gameplays::Lotrix::LevelMap& map) {
+        waterFramed_ = false;
         backdrop->sprite = "lot_background";
-        camera->orthographicSize = FitOrthographicSize(map);
+        FrameBoard(camera, FramedLotSize(map), kLotBandHeight);
         FitBackdrop();
     }
 
     void FitWater() {
-        if (camera->orthographicSize == kWaterOrthographicSize &&
-            backdrop->sprite == "water_background") {
+        if (waterFramed_) {
             return;
         }
+        waterFramed_ = true;
         fitted_ = nullptr;
         backdrop->sprite = "water_background";
-        camera->orthographicSize = kWaterOrthographicSize;
+        FrameBoard(camera, {kWaterFieldWidth, 0.0f}, 1.0f);
         FitBackdrop();
     }
 
     void FitBackdrop() {
-        backdrop->size = {camera->orthographicSize * 2.0f * kReferenceWidth / kReferenceHeight,
-                          camera->orthographicSize * 2.0f};
+        const float size = camera.camera->orthographicSize;
+        backdrop->size = {size * 2.0f * kReferenceWidth / kReferenceHeight, size * 2.0f};
     }
 
     bool opened_ = false;
+    bool waterFramed_ = false;
     Engine::Ref<Gameplays::Lotrix::LevelMap> fitted_;
 };
 
@@ -245,12 +255,7 @@ void BuildMainScene(const StartupSettings& settings) {
     auto* backdrop = background->AddComponent<Engine::SpriteRenderer>("lot_background");
     backdrop->sortingOrder = -100;
 
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->backgroundColor = {0.16f, 0.2f, 0.26f, 1.0f};
-    camera->orthographicSize = kWaterOrthographicSize;
+    const LevelCamera camera = AddLevelCamera({0.16f, 0.2f, 0.26f, 1.0f}, kWaterOrthographicSize);
 
     // The interface camera: one unit per reference pixel, for effects placed over the interface.
     Engine::GameObject* uiCameraObject = Engine::GameObject::Create("UI Camera");
@@ -258,7 +263,7 @@ void BuildMainScene(const StartupSettings& settings) {
     uiCamera->orthographicSize = kReferenceHeight * 0.5f;
     Engine::GameObject* listener = Engine::GameObject::Create("MyMouseListener");
     auto* mouse = listener->AddComponent<MyManager::MyListener::Mouse::MyMouseListener>();
-    mouse->SetMainCam(camera);
+    mouse->SetMainCam(camera.camera);
     mouse->SetUiCam(uiCamera);
 
     // Under every screen: touches that no control takes go to the parking lot.

@@ -21,7 +21,7 @@ Image* AddMenuBackground(Engine::Transform* panel) {
 Text* AddMenuHeader(Engine::Transform* panel, const std::string& title) {
     Image* ribbon = WidgetFactory::CreateImage(panel, "Header", {1080, 230}, Engine::Color::white(),
                                                "menu_header");
-    ribbon->GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0, -115}, {1080, 230});
+    ribbon->GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0, 0}, {1080, 230});
     Text* label =
         AddMenuLabel(ribbon->transform(), "Banner_TMP", title, {700, 140}, 78, {0, 10}, true);
     label->font = Engine::Render::FontRole::Title;

@@ -47,38 +47,38 @@ RectTransform* Rect(Engine::Component* widget) {
 // A mode card of the home screen: a big button with its picture and name.
 Button* AddModeCard(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                     const std::string& icon, const std::string& label, float x) {
-    Button* card = WidgetFactory::CreateButton(parent, name, "", {440, 280}, sprite);
+    Button* card = WidgetFactory::CreateButton(parent, name, "", {440, 300}, sprite);
     card->clickSound = "Button";
-    Rect(card)->anchoredPosition = {x, -360};
-    Image* picture = WidgetFactory::CreateImage(card->transform(), "Icon_Img", {240, 130},
+    Rect(card)->anchoredPosition = {x, -400};
+    Image* picture = WidgetFactory::CreateImage(card->transform(), "Icon_Img", {220, 110},
                                                 Engine::Color::white(), icon);
     picture->preserveAspect = true;
     picture->raycastTarget = false;
-    Rect(picture)->anchoredPosition = {0, 40};
+    Rect(picture)->anchoredPosition = {0, 50};
     Text* text = card->GetComponentInChildren<Text>();
     text->SetText(label);
-    text->fontSize = 58;
+    text->fontSize = 54;
     text->outlineWidth = 5;
     text->outlineColor = kMenuOutline;
-    Rect(text)->Place({0.5f, 0.0f}, {0, 64}, {420, 90});
+    Rect(text)->Place({0.5f, 0.0f}, {0, 50}, {420, 90});
     return card;
 }
 
 // A small round button of the home screen's bottom row with its caption under it.
 Button* AddHomeIcon(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                     const std::string& caption, float x) {
-    Button* button = AddIconButton(parent, name, sprite, {0.5f, 0.5f}, {x, -640}, 190);
-    AddMenuLabel(button->transform(), "Caption_TMP", caption, {260, 60}, 40, {0, -130}, true);
+    Button* button = AddIconButton(parent, name, sprite, {0.5f, 0.5f}, {x, -680}, 170);
+    AddMenuLabel(button->transform(), "Caption_TMP", caption, {260, 60}, 40, {0, -120}, true);
     return button;
 }
 
 // The name field, with a pencil that says it can be changed.
 InputField* AddNameField(Engine::Transform* parent, UIHomePanel* home) {
-    AddMenuLabel(parent, "NameLabel_TMP", "Your name", {700, 60}, 42, {0, 500}, true);
+    AddMenuLabel(parent, "NameLabel_TMP", "Your name", {700, 60}, 42, {0, 430}, true);
     InputField* field =
         WidgetFactory::CreateInputField(parent, "NameTMPIF", "Type your name", {700, 120});
     field->characterLimit = static_cast<int>(MyManager::GameCore::Profile::kPlayerNameMaxLength);
-    Rect(field)->anchoredPosition = {0, 420};
+    Rect(field)->anchoredPosition = {0, 350};
     field->textComponent->fontSize = 52;
     field->textComponent->bold = true;
     field->textComponent->SetColor(kMenuInk);
@@ -98,21 +98,21 @@ UIHomePanel* BuildHome(Engine::Transform* menus) {
     Engine::Transform* root = object->transform();
     AddMenuBackground(root);
 
-    Text* title = AddMenuLabel(root, "Title_TMP", "Lotrix", {900, 240}, 190, {0, 700}, true);
+    Text* title = AddMenuLabel(root, "Title_TMP", "Lotrix", {900, 240}, 190, {0, 640}, true);
     title->font = Engine::Render::FontRole::Title;
     title->outlineWidth = 9;
-    AddMenuLabel(root, "Tagline_TMP", "Slide the cars. Drive out!", {900, 70}, 48, {0, 585});
+    AddMenuLabel(root, "Tagline_TMP", "Slide the cars. Drive out!", {900, 70}, 48, {0, 520});
     home->_name_TMPIF = AddNameField(root, home);
 
     Image* car = WidgetFactory::CreateImage(root, "Car_Img", {300, 150}, Engine::Color::white(),
                                             "player_car");
     car->preserveAspect = true;
     car->raycastTarget = false;
-    Rect(car)->anchoredPosition = {0, 235};
+    Rect(car)->anchoredPosition = {0, 185};
 
     Button* play = WidgetFactory::CreateButton(root, "PlayBt", "Play", {720, 250}, "button_green");
     play->clickSound = "Button";
-    Rect(play)->anchoredPosition = {0, -20};
+    Rect(play)->anchoredPosition = {0, -50};
     Text* playText = play->GetComponentInChildren<Text>();
     playText->fontSize = 104;
     playText->outlineWidth = 6;
@@ -129,7 +129,7 @@ UIHomePanel* BuildHome(Engine::Transform* menus) {
     OnClick(AddModeCard(root, "SelectMode 1", "button_orange", "icon_tubes", "Water Sort", 240),
             [home] { home->OnClick_SelectMode(1); });
 
-    OnClick(AddIconButton(root, "SettingBt", "button_setting", {1, 1}, {-110, -110}),
+    OnClick(AddIconButton(root, "SettingBt", "button_setting", {1, 1}, {-40, -40}),
             [home] { home->OnClick_SettingBt(); });
     Button* skins = AddHomeIcon(root, "SkinShopPanelBt", "icon_skin", "Skins", -170);
     OnClick(skins, [home] { home->OnClick_SkinShopPanelBt(); });
@@ -143,7 +143,7 @@ UIHomePanel* BuildHome(Engine::Transform* menus) {
                                              Engine::Color{1.0f, 0.97f, 0.8f, 1.0f}, "", 40);
     hint->outlineColor = kOrangeRibbon;
     hint->outlineWidth = 4;
-    Rect(hint)->anchoredPosition = {-170, -470};
+    Rect(hint)->anchoredPosition = {-170, -560};
     AddMenuLabel(hint->transform(), "Text_TMP", "New car skins!", {400, 90}, 44, {0, 0}, true,
                  kMenuInk);
     hint->gameObject()->SetActive(false);
@@ -158,8 +158,8 @@ UIHomePanel* BuildHome(Engine::Transform* menus) {
         WidgetFactory::CreateImage(root, "UpdateVersionBanner", {760, 90}, kOrangeRibbon, "", 45);
     update->raycastTarget = false;
     Rect(update)->anchoredPosition = {0, -870};
-    AddMenuLabel(update->transform(), "Text_TMP", "A new version is out: update for new levels!",
-                 {740, 80}, 38, {0, 0}, true);
+    AddMenuLabel(update->transform(), "Text_TMP", "A new version is out!", {740, 80}, 38, {0, 0},
+                 true);
     home->_updateVersionBanner_Obj = update->gameObject();
     return home;
 }
@@ -189,9 +189,15 @@ UILoadLevelPanel* BuildLoading(Engine::Transform* menus) {
     Slider* bar = WidgetFactory::CreateSlider(root, "Progress_Slider", {720, 70});
     bar->SetInteractable(false);
     Rect(bar)->anchoredPosition = {0, -170};
-    // A progress bar, not a control: no handle.
+    // A progress bar, not a control: no handle, and the loading screen's gold on a dark track.
     if (Engine::Transform* handle = bar->transform()->Find("Handle Slide Area")) {
         handle->gameObject()->SetActive(false);
+    }
+    if (Engine::Transform* track = bar->transform()->Find("Background")) {
+        track->gameObject()->GetComponent<Image>()->SetColor({0.07f, 0.2f, 0.42f, 0.6f});
+    }
+    if (Engine::Transform* fill = bar->transform()->Find("Fill Area/Fill")) {
+        fill->gameObject()->GetComponent<Image>()->SetColor({1.0f, 0.82f, 0.25f, 1.0f});
     }
     panel->_progress_Slider = bar;
     panel->_progress_TMP = AddMenuLabel(root, "Progress_TMP", "00.0%", {400, 70}, 44, {0, -250});
@@ -228,16 +234,17 @@ void BuildRandomGame(Engine::Transform* popups) {
     Image* trophy = WidgetFactory::CreateImage(face, "Star_Img", {150, 150}, Engine::Color::white(),
                                                "star_filled");
     trophy->raycastTarget = false;
-    Rect(trophy)->anchoredPosition = {0, 180};
-    Text* message = AddMenuLabel(face, "Message_TMP", "", {820, 220}, 48, {0, 10}, false, kMenuInk);
+    Rect(trophy)->anchoredPosition = {0, 150};
+    Text* message =
+        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -10}, false, kMenuInk);
     panel->_title_Tmp = title;
     panel->_message_Tmp = message;
     Button* random =
         AddButton(face, "BackBt", "Random level", "button_green", {0, -180}, {640, 150});
     OnClick(random, [panel] { panel->OnClick_BackBt(); });
-    OnClick(AddButton(face, "HomeBt", "Home", "button_blue", {-200, -340}, {370, 130}),
+    OnClick(AddButton(face, "HomeBt", "Home", "button_blue", {-210, -340}, {400, 130}),
             [panel] { panel->OnClick_HomeBt(); });
-    OnClick(AddButton(face, "MoreGameBt", "More games", "button_orange", {200, -340}, {370, 130}),
+    OnClick(AddButton(face, "MoreGameBt", "More games", "button_orange", {210, -340}, {400, 130}),
             [panel] { panel->OnClick_MoreGameBt(); });
     panel->SetDefaultButton(random);
 }
@@ -252,11 +259,11 @@ void BuildUnlockPack(Engine::Transform* popups) {
     Image* lock =
         WidgetFactory::CreateImage(face, "Lock_Img", {150, 150}, Engine::Color::white(), "lock");
     lock->raycastTarget = false;
-    Rect(lock)->anchoredPosition = {0, 150};
+    Rect(lock)->anchoredPosition = {0, 90};
     panel->_message_Tmp =
-        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -30}, false, kMenuInk);
+        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -80}, false, kMenuInk);
     Button* unlock =
-        AddButton(face, "UnlockNowBt", "   Unlock", "button_green", {0, -260}, {560, 160});
+        AddButton(face, "UnlockNowBt", "   Unlock", "button_green", {0, -280}, {560, 160});
     Image* video = WidgetFactory::CreateImage(unlock->transform(), "Video_Img", {90, 90},
                                               Engine::Color::white(), "icon_video");
     video->raycastTarget = false;

@@ -45,7 +45,7 @@ Image* AddIcon(Transform* parent, const std::string& sprite, Engine::Vector2 siz
 // A page of a popup's card, filling it below the ribbon.
 Transform* AddPage(Transform* card, const std::string& name) {
     RectTransform* page = WidgetFactory::CreateRect(card, name, {0, 0});
-    page->Stretch(0, 0, 0, 170);
+    page->Stretch(0, 0, 0, 200);
     return page->transform();
 }
 
@@ -116,8 +116,8 @@ void BuildNewVersion(Transform* popups) {
     AddPanelAnimations(object, true);
     auto* panel = object->AddComponent<UINewVersionPanel>();
     AddBackdrop(object->transform());
-    Image* card = AddCard(object->transform(), {900, 820}, kGreenRibbon, "New version");
-    AddIcon(card->transform(), "icon_update", {170, 170}, 150);
+    Image* card = AddCard(object->transform(), {900, 900}, kGreenRibbon, "New version");
+    AddIcon(card->transform(), "icon_update", {170, 170}, 120);
     panel->_message_Tmp = AddLabel(card->transform(), "Message_TMP",
                                    UINewVersionPanel::MessageFor(""), {800, 200}, -60, 50);
     Button* update = AddButton(card->transform(), "UpdateNowBt", "Update", "button_green",
@@ -135,8 +135,8 @@ void BuildUpdateVersion(Transform* popups) {
     AddPanelAnimations(object, true);
     auto* panel = object->AddComponent<UIUpdateVersionPanel>();
     AddBackdrop(object->transform());
-    Image* card = AddCard(object->transform(), {900, 760}, kBlueRibbon, "Update");
-    AddIcon(card->transform(), "icon_update", {150, 150}, 130);
+    Image* card = AddCard(object->transform(), {900, 860}, kBlueRibbon, "Update");
+    AddIcon(card->transform(), "icon_update", {150, 150}, 110);
     panel->_message_Tmp =
         AddLabel(card->transform(), "Message_TMP",
                  "Lotrix has been updated.\nEnjoy the new levels!", {800, 200}, -60, 50);

@@ -62,10 +62,10 @@ LevelCamera AddLevelCamera(Engine::Color background, float orthographicSize) {
     level.camera->orthographicSize = orthographicSize;
     // A car striking another or the wall jolts the view: a little sideways, a little turn.
     auto* shake = cameraObject->AddComponent<CameraShake>();
-    shake->_maximumTranslationShake = {0.12f, 0.12f, 0.0f};
-    shake->_maximumAngularShake = {0.0f, 0.0f, 1.2f};
+    shake->_maximumTranslationShake = {0.25f, 0.25f, 0.0f};
+    shake->_maximumAngularShake = {0.0f, 0.0f, 1.5f};
     shake->_frequency = 22.0f;
-    shake->_recoverySpeed = 2.5f;
+    shake->_recoverySpeed = 2.0f;
     shake->_maxDistance = 12.0f;
     rig->AddComponent<Engine::CameraBrain>()->camera = level.camera;
 
@@ -86,8 +86,9 @@ LevelCamera AddLevelCamera(Engine::Color background, float orthographicSize) {
 float FrameBoard(const LevelCamera& camera, Engine::Vector2 boardSize, float usableHeight) {
     using MyManager::GameElement::Camera::FitOrthographicSize;
     auto* cameras = VirtualCameraManager::Instance();
-    const float aspect = cameras != nullptr ? cameras->_viewAspect : Engine::Viewport::kReferenceWidth /
-                                                                          Engine::Viewport::kReferenceHeight;
+    const float aspect =
+        cameras != nullptr ? cameras->_viewAspect
+                           : Engine::Viewport::kReferenceWidth / Engine::Viewport::kReferenceHeight;
     // The fit is for the view's own shape, so a view narrower than 9:16 needs no further
     // widening here.
     const float size = FitOrthographicSize(boardSize, aspect, usableHeight);

@@ -50,31 +50,31 @@ UISelectPackBt* BuildPackButton(Engine::Transform* parent, int index, UISelectPa
     card->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 210;
     auto* button = card->gameObject()->AddComponent<Button>();
     button->targetGraphic = card;
-    button->clickSound = "Button";
+    button->clickSound = "";  // the panel's handler plays the click
     auto* pack = card->gameObject()->AddComponent<UISelectPackBt>();
     OnClick(button, [pack] { pack->OnClick_Bt(); });
     Engine::Transform* face = card->transform();
 
     Image* badge = Decor(WidgetFactory::CreateImage(
         face, "Number_Img", {150, 150}, kPackColours[index % kPackColours.size()], "", 75));
-    badge->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {105, 0}, {150, 150});
+    badge->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {30, 0}, {150, 150});
     AddMenuLabel(badge->transform(), "Number_TMP", std::to_string(index + 1), {150, 150}, 76,
                  {0, 4}, true);
 
-    Text* name = AddMenuLabel(face, "Name_TMP", "Pack " + std::to_string(index + 1), {430, 80}, 60,
+    Text* name = AddMenuLabel(face, "Name_TMP", "Pack " + std::to_string(index + 1), {260, 80}, 60,
                               {}, true, kMenuInk);
     name->alignment = TextAnchor::MiddleLeft;
-    name->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {425, 42}, {430, 80});
+    name->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {210, 42}, {260, 80});
     Text* range = AddMenuLabel(
         face, "Range_TMP",
         "Levels " + std::to_string(index * 30 + 1) + "\u2013" + std::to_string(index * 30 + 30),
-        {200, 60}, 34, {}, false, Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
+        {240, 60}, 32, {}, false, Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
     range->alignment = TextAnchor::MiddleRight;
-    range->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {620, 42}, {200, 60});
+    range->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {400, 40}, {240, 60});
 
     Image* track =
         Decor(WidgetFactory::CreateImage(face, "Progress_Bg", {430, 44}, kTrack, "", 22));
-    track->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {425, -42}, {430, 44});
+    track->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {210, -42}, {430, 44});
     Image* fill = Decor(
         WidgetFactory::CreateImage(track->transform(), "Fill_Img", {0, 0}, kProgressGreen, "", 18));
     fill->GetComponent<RectTransform>()->Stretch(4, 4, 4, 4);
@@ -82,15 +82,15 @@ UISelectPackBt* BuildPackButton(Engine::Transform* parent, int index, UISelectPa
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     Text* progress = AddMenuLabel(face, "Progress_TMP", "00/30", {150, 60}, 42, {}, true, kMenuInk);
-    progress->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {725, -42}, {150, 60});
+    progress->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {655, -42}, {140, 60});
 
     Text* percent = AddMenuLabel(face, "ProgressPercent_TMP", "00%", {170, 90}, 56, {}, true,
                                  Engine::Color{0.2f, 0.5f, 0.85f, 1.0f});
-    percent->GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-95, 0}, {170, 90});
+    percent->GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-20, 0}, {170, 90});
     Image* icon = Decor(WidgetFactory::CreateImage(face, "Icon_Img", {112, 112},
                                                    Engine::Color::white(), panel->LockIcon_Spr()));
     icon->preserveAspect = true;
-    icon->GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-95, 0}, {112, 112});
+    icon->GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-49, 0}, {112, 112});
 
     pack->name_TMP = name;
     pack->progress_TMP = progress;
@@ -108,8 +108,9 @@ UISelectLevelBt* BuildLevelButton(Engine::Transform* row, int number, float x,
     face->GetComponent<RectTransform>()->anchoredPosition = {x, 0};
     auto* button = face->gameObject()->AddComponent<Button>();
     button->targetGraphic = face;
-    button->clickSound = "Button";
+    button->clickSound = "";  // the panel's handler plays the click
     auto* level = face->gameObject()->AddComponent<UISelectLevelBt>();
+    level->levelBt_Img = face;
     OnClick(button, [level] { level->OnClick_Bt(); });
 
     level->level_TMP = AddMenuLabel(face->transform(), "Level_TMP", std::to_string(number + 1),
@@ -149,9 +150,9 @@ UISelectPackPanel* BuildSelectPackPanel(Engine::Transform* menus) {
     panel->unlockIncon_Spr = "icon_unlock";
     AddMenuBackground(object->transform());
     AddMenuHeader(object->transform(), "Choose a pack");
-    OnClick(AddIconButton(object->transform(), "BackBt", "button_back", {0, 1}, {110, -115}),
+    OnClick(AddIconButton(object->transform(), "BackBt", "button_back", {0, 1}, {40, -40}),
             [panel] { panel->OnClick_BackBt(); });
-    OnClick(AddIconButton(object->transform(), "SettingBt", "button_setting", {1, 1}, {-110, -115}),
+    OnClick(AddIconButton(object->transform(), "SettingBt", "button_setting", {1, 1}, {-40, -40}),
             [panel] { panel->OnClick_SettingBt(); });
 
     ScrollRect* list =
@@ -175,11 +176,11 @@ UISelectLevelPanel* BuildSelectLevelPanel(Engine::Transform* menus) {
     panel->selectLevel_Spr = "level_current";
     AddMenuBackground(object->transform());
     panel->banner_TMP = AddMenuHeader(object->transform(), "PACK 1");
-    OnClick(AddIconButton(object->transform(), "BackBt", "button_back", {0, 1}, {110, -115}),
+    OnClick(AddIconButton(object->transform(), "BackBt", "button_back", {0, 1}, {40, -40}),
             [panel] { panel->OnClick_BackBt(); });
     AddMenuLabel(object->transform(), "Legend_TMP",
-                 "Stars: your best result. Corner badge: difficulty, 1 easy to 10 hard.",
-                 {980, 120}, 40, {0, 690});
+                 "\u2605 your best   \u25cf difficulty, 1 easy to 10 hard", {1000, 80}, 42,
+                 {0, 700});
 
     // Six rows of five, numbered row by row.
     RectTransform* grid = WidgetFactory::CreateRect(object->transform(), "Rows", {1000, 1440});

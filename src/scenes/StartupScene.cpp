@@ -31,13 +31,13 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
-#include "scenes/StoreObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ParkingLevelScene.h"
 #include "scenes/PresentationObjects.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
@@ -204,7 +204,7 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
     AddAdsManager(root);
-    AddStoreManager(root);
+    AddStoreAndHouseAds(root);
     AddPresentationManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())

@@ -5,12 +5,13 @@
 #include "monetisation/IAP/IAPManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/HouseAdObjects.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
 
 namespace Scenes {
 
-void AddStoreManager(Engine::GameObject* root) {
+void AddStoreAndHouseAds(Engine::GameObject* root) {
     auto* iap = Engine::GameObject::Create("IAPManager", root->transform())
                     ->AddComponent<MyManager::Plugin::IAP::IAPManager>();
     iap->_showNotification = [](const std::string& text) {
@@ -25,6 +26,7 @@ void AddStoreManager(Engine::GameObject* root) {
         popup->Setup(text);
         ui->OpenPanel(popup);
     };
+    AddHouseAds(root);
 }
 
 }  // namespace Scenes

@@ -166,7 +166,9 @@ void MyScrollSnapRect::ReportPage() {
 void MyScrollSnapRect::OnBeginDrag(Engine::UI::PointerEventData& eventData) {
     isLerp = false;
     lerpTo = {};
-    prePos = eventData.position;
+    // The swipe is measured from where the finger went down, not from where the drag began
+    // (the event system starts a drag only after the pointer has moved a little).
+    prePos = eventData.pressPosition;
     if (scrollRect != nullptr) {
         scrollRect->OnBeginDrag(eventData);
     }

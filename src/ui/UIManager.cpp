@@ -341,12 +341,32 @@ void UIManager::LeavePanel(UIPanelAbstract* panel) {
 
 // --- every frame: the back key, Enter and focus, the deferred advert action ---
 
+namespace {
+
+// The text field that has the keyboard, if any.
+const Engine::UI::InputField* TypingField() {
+    const auto* events = Engine::UI::EventSystem::current();
+    const Engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const auto* field = selected != nullptr && selected->activeInHierarchy()
+                            ? selected->GetComponent<Engine::UI::InputField>()
+                            : nullptr;
+    return field != nullptr && field->isFocused() ? field : nullptr;
+}
+
+}  // namespace
+
+void UIManager::LateUpdate() {
+    _typing = TypingField() != nullptr;
+}
+
 void UIManager::Update() {
     if (!_isInitialized) {
         return;
     }
-    if (_isEnable_BackBt && !_isSwitchingPanel && !IsShowingAdFullScreen() &&
-        Engine::Input::GetButtonDown("Cancel")) {
+    if (_typing || TypingField() != nullptr) {
+        // The keys belong to the text field this frame.
+    } else if (_isEnable_BackBt && !_isSwitchingPanel && !IsShowingAdFullScreen() &&
+               Engine::Input::GetButtonDown("Cancel")) {
         if (UIPanelAbstract* current = GetCurrentPanel()) {
             current->OnClick_BackBt();
         } else if (_backWithoutPanel) {

@@ -153,6 +153,7 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
   protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -182,6 +183,9 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     std::vector<UIPanelAbstract*> _activePopups;
     bool _isSwitchingPanel = false;
     bool _adActing = false;
+    // A text field had the keyboard at the end of the last frame: this frame's Escape and Enter
+    // end its typing (the field sees them first) and are no back or press.
+    bool _typing = false;
     Engine::Ref<Engine::GameObject> _focusRing;
 };
 

@@ -57,9 +57,16 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
     };
     EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
     EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
-    EXPECT_TRUE(before("GameplayManager: AudioManager", "EffectManager is not built yet"));
+    EXPECT_TRUE(before("GameplayManager: AudioManager", "GameplayManager: EffectManager"));
+    EXPECT_TRUE(before("GameplayManager: EffectManager", "GameplayManager UI"));
     EXPECT_TRUE(before("GameplayManager UI", "GameplayManager: UIManager"));
-    EXPECT_TRUE(before("GameplayManager Async", "the wait for it is skipped"));
+    // Gameplay counts as started only once the effect pools have loaded.
+    const auto lineOf = [&](const std::string& text) {
+        return std::find_if(lines_.begin(), lines_.end(),
+                            [&](const Line& line) { return line.message == text; });
+    };
+    EXPECT_TRUE(lineOf("Effect Loaded") != lines_.end());
+    EXPECT_TRUE(lineOf("Effect Loaded") < lineOf("GameplayManager Level"));
     EXPECT_TRUE(before("GameplayManager Level", "PlayBackgroundMusic(Background)"));
     EXPECT_TRUE(IsMusicPlaying("Background"));
     EXPECT_TRUE(AudioManager::Instance()->IsInitialized());

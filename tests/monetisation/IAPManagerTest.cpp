@@ -217,6 +217,8 @@ TEST_F(IAPManagerTest, CancelInTheDialogBuysNothing) {
     BootStore();
     IAPManager::BuyProduct_Handle(IAPProductIDs::removeAds);
     ASSERT_TRUE(StepUntil([] { return Sdk::Store::ShownDialog() != nullptr; }));
+    Step();
+    Screenshot("store_dialog.png");
     Tap(Sdk::Store::ShownDialog()->CancelButton());
     ASSERT_TRUE(StepUntil([] { return Notified("Purchase failed:\nUserCancelled"); }));
     EXPECT_FALSE(IAPManager::AdsRemoved());

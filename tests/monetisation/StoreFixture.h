@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "AdsFixture.h"
+#include "platform/host/FrameCapture.h"
 #include "monetisation/IAP/IAPManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Store.h"
@@ -96,6 +98,13 @@ class StoreFixture : public AdsTest::AdsFixture {
         const auto& queue = popup->Queue();
         return std::any_of(queue.begin(), queue.end(),
                            [&text](const auto& entry) { return entry._message == text; });
+    }
+
+    // A picture of the frame for a person to look at, in the build folder's "store".
+    static void Screenshot(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(LOTRIX_BUILD_DIR) / "store";
+        std::filesystem::create_directories(folder);
+        Engine::FrameCapture::WritePng(folder / name, 540, 960);
     }
 
     bool Logged(const std::string& part) {

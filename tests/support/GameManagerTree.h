@@ -52,7 +52,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddServiceManagers(root);
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
-    Scenes::AddStoreManager(root);
+    Scenes::AddStoreAndHouseAds(root);
     Scenes::AddPresentationManagers(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()

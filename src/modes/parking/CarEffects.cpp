@@ -19,8 +19,8 @@ Engine::Vector3 Forward(Engine::Vector2 direction) {
 }  // namespace
 
 float ImpactStress(int cellsTravelled) {
-    return std::clamp(0.3f + 0.06f * static_cast<float>(std::max(0, cellsTravelled - 1)), 0.3f,
-                      0.55f);
+    return std::clamp(0.45f + 0.05f * static_cast<float>(std::max(0, cellsTravelled - 1)), 0.45f,
+                      0.7f);
 }
 
 void SetOff(Engine::Vector3 rear, Engine::Vector2 direction) {

@@ -61,13 +61,14 @@ CameraShake::Offset CameraShake::OffsetAt(float trauma, float time, float seed) 
         return 2.0f * Engine::Mathf::PerlinNoise(seed + static_cast<float>(k), t) - 1.0f;
     };
     Offset offset;
-    offset.position = Engine::Vector3{_maximumTranslationShake.x * n(0),
-                                      _maximumTranslationShake.y * n(1),
-                                      _maximumTranslationShake.z * n(2)} *
-                      shake;
-    offset.eulerAngles = Engine::Vector3{_maximumAngularShake.x * n(3), _maximumAngularShake.y * n(4),
-                                         _maximumAngularShake.z * n(5)} *
-                         shake;
+    offset.position =
+        Engine::Vector3{_maximumTranslationShake.x * n(0), _maximumTranslationShake.y * n(1),
+                        _maximumTranslationShake.z * n(2)} *
+        shake;
+    offset.eulerAngles =
+        Engine::Vector3{_maximumAngularShake.x * n(3), _maximumAngularShake.y * n(4),
+                        _maximumAngularShake.z * n(5)} *
+        shake;
     return offset;
 }
 

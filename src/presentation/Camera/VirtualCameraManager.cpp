@@ -71,11 +71,11 @@ void VirtualCameraManager::DeactiveAllVirtualCameras() {
 
 const VirtualCameraObject* VirtualCameraManager::GetVirtualCameraObject(
     VirtualCameraType type) const {
-    const auto found = std::find_if(
-        _virtualCameraObjects.begin(), _virtualCameraObjects.end(),
-        [type](const VirtualCameraObject& entry) {
-            return entry.CameraType() == type && entry.CameraBase() != nullptr;
-        });
+    const auto found =
+        std::find_if(_virtualCameraObjects.begin(), _virtualCameraObjects.end(),
+                     [type](const VirtualCameraObject& entry) {
+                         return entry.CameraType() == type && entry.CameraBase() != nullptr;
+                     });
     return found != _virtualCameraObjects.end() ? &*found : nullptr;
 }
 

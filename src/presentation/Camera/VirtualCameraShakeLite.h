@@ -11,7 +11,6 @@ namespace MyManager::GameElement::Camera::Virtual {
 // The noise shake without caps: shakes that overlap add up without limit.
 class VirtualCameraShakeLite : public Abstract::SingletonAbstract<VirtualCameraShakeLite> {
   public:
-
     void LateStart() override {}
     // Starts or extends a shake; nothing when the camera or its noise is missing.
     void ShakeCamera(float indensity, float time);

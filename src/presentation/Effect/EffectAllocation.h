@@ -14,13 +14,13 @@ namespace MyManager::GameElement::Effect {
 // One pool of the effect manager: the instances of one effect, kept for reuse.
 struct EffectAllocation {
     // Scene values.
-    std::string _tag;       // the effect's name; required
-    bool _preInit = true;   // the manager counts as ready only once this pool has loaded
+    std::string _tag;      // the effect's name; required
+    bool _preInit = true;  // the manager counts as ready only once this pool has loaded
     std::int32_t _spawnerMaxCount = 20;
-    std::int32_t _presetSpawnerCount = 0;  // instances made when the pool loads
-    bool _recycle = false;  // when full and all busy, take busy instances in turn
-    std::string _effectObject_AR;  // the template's asset address
-    Engine::Prefab _effectObject_Prf;  // the loaded template (may also be set in the scene)
+    std::int32_t _presetSpawnerCount = 0;    // instances made when the pool loads
+    bool _recycle = false;                   // when full and all busy, take busy instances in turn
+    std::string _effectObject_AR;            // the template's asset address
+    Engine::Prefab _effectObject_Prf;        // the loaded template (may also be set in the scene)
     Engine::Ref<Engine::Transform> _parent;  // made under the manager when missing
 
     // Filled in as the pool loads and is used.

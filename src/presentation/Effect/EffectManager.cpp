@@ -143,7 +143,8 @@ EffectObject* EffectManager::Take(EffectAllocation& allocation) {
     if (!allocation._recycle || count == 0) {
         return nullptr;
     }
-    allocation._recycleIndex = allocation._recycleIndex + 1 >= count ? 0 : allocation._recycleIndex + 1;
+    allocation._recycleIndex =
+        allocation._recycleIndex + 1 >= count ? 0 : allocation._recycleIndex + 1;
     return allocation._effectObjects[static_cast<std::size_t>(allocation._recycleIndex)].Get();
 }
 
@@ -193,7 +194,8 @@ EffectObject* EffectManager::PlayEffect_Handle(std::string_view tag, Engine::Vec
     }
     // Effects sit under the manager's pools; the position asked for is in the world.
     const Engine::Transform* parent = effect->transform()->parent();
-    const Engine::Vector3 local = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    const Engine::Vector3 local =
+        parent != nullptr ? parent->InverseTransformPoint(position) : position;
     if (forward) {
         effect->Setup(local, *forward);
     } else {

@@ -1,10 +1,12 @@
 #include "ui/Menu/UISelectPackPanel.h"
 
+#include "gameplay/GameplayManager.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LotrixScoring.h"
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -123,6 +125,17 @@ void UISelectPackPanel::UpdateUI() {
     for (UISelectPackBt* button : uISelectPackBts) {
         button->UpdateUI();
     }
+    // Enter opens the pack of the level the player plays next.
+    const auto* gameplay = GameCore::Gameplay::GameplayManager::Instance();
+    const auto mode = gameplay != nullptr ? gameplay->GetGameplayModeData_Normal() : nullptr;
+    const int pack = mode != nullptr ? GameplayController_Lotrix::GetPack(mode->LevelIndex()) : 0;
+    UISelectPackBt* chosen = nullptr;
+    for (UISelectPackBt* button : uISelectPackBts) {
+        if (chosen == nullptr || button->Index() <= pack) {
+            chosen = button;
+        }
+    }
+    SetDefaultButton(chosen != nullptr ? chosen->GetComponent<Engine::UI::Button>() : nullptr);
 }
 
 void UISelectPackPanel::OnClick_SelectPackBt(int index) {

@@ -5,7 +5,7 @@
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
-#include "services/Analytics/GameAnalyticsManager.h"
+#include "services/Analytics/AnalyticsEvents.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Popup {
@@ -63,7 +63,7 @@ void UIUnlockPackPanel::OnAdsRewarded_UnlockNowBt() {
     // The pack was earned: it opens even if the popup has gone meanwhile. Only a popup still on
     // screen steps back to the pack list.
     Gameplays::Lotrix::GameplayController_Lotrix::SetPackUnlock(packIndex, true);
-    GameAnalytics::GameAnalyticsManager::LogEvent(UnlockEvent(packIndex));
+    Analytics::AnalyticsEvents::LogEvent(UnlockEvent(packIndex));
     if (_uIManager != nullptr && AcceptsReward()) {
         _uIManager->BackPanel();
     }

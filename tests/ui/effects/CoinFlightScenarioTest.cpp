@@ -110,7 +110,10 @@ TEST_F(CoinFlight, OverlappingFlightsAndASpendEndOnTheTrueBalance) {
     Step(20);
     finance->IncreaseFinanceWithEffect(FinanceType::Coin, 37);
     Step(10);
+    const int shownBeforeSpend = Shown();
     ASSERT_TRUE(finance->DecreaseFinance(FinanceType::Coin, 30));
+    // The spend shows at once; the coins in the air still owe their share.
+    EXPECT_EQ(Shown(), shownBeforeSpend - 30);
     Land();
     EXPECT_EQ(Balance(), before + 107);
     EXPECT_EQ(Shown(), before + 107);
@@ -129,10 +132,19 @@ TEST_F(CoinFlight, NothingPaidStillFliesAndEndsOnTheSameBalance) {
     }
 }
 
-// The effect taken away mid-flight (the interface torn down) leaves the counter on the balance.
+// The effect hidden or taken away mid-flight (the interface torn down) leaves the counter on
+// the balance.
 TEST_F(CoinFlight, CutShortTheCounterStillShowsTheBalance) {
     const int before = Balance();
-    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 50);
+    Engine::GameObject* canvas = Engine::GameObject::Find("GameManager/EffectCanvas");
+    ASSERT_NE(canvas, nullptr);
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 20);
+    Step(10);
+    canvas->SetActive(false);
+    EXPECT_EQ(Shown(), before + 20);
+    canvas->SetActive(true);
+    Step();
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 30);
     Step(30);
     Engine::Object::Destroy(effect->gameObject());
     Step();

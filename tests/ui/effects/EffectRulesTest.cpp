@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ui/Other/Effect/Finance/CoinFlightLedger.h"
@@ -42,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Amounts, CoinSteps,
                          ::testing::Values(StepsCase{100, 15, 6, 7}, StepsCase{10, 15, 0, 1},
                                            StepsCase{0, 15, 0, 0}, StepsCase{30, 15, 2, 2},
                                            StepsCase{1073741823, 15, 71582788, 71582789},
-                                           StepsCase{-5, 15, 0, 0}));
+                                           StepsCase{-5, 15, 0, 0}),
+                         [](const ::testing::TestParamInfo<StepsCase>& info) {
+                             const int a = info.param.amount;
+                             return (a < 0 ? "Minus" + std::to_string(-a) : std::to_string(a)) +
+                                    "Over" + std::to_string(info.param.coins);
+                         });
 
 TEST(CoinSteps, NoCoinsNoSteps) {
     EXPECT_TRUE(CoinDisplaySteps(100, 0).empty());
@@ -131,12 +137,15 @@ TEST_P(ScrollSwipe, LongSwipesTurnThePageShortOnesSnapBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, ScrollSwipe,
-    ::testing::Values(SwipeCase{0, 30, 30, 1},      // 30 px towards the next page turns it
-                      SwipeCase{0, 20, 20, 0},      // 20 px snaps back
-                      SwipeCase{1, 800, -30, 0},    // 30 px back turns back
-                      SwipeCase{2, 1660, 30, 2},    // nothing after the last snap page
-                      SwipeCase{0, -30, -30, 0},    // nothing before the first
-                      SwipeCase{0, 500, 500, 1}));  // a drag onto the next page stays there
+    ::testing::Values(SwipeCase{0, 30, 30, 1},     // 30 px towards the next page turns it
+                      SwipeCase{0, 20, 20, 0},     // 20 px snaps back
+                      SwipeCase{1, 800, -30, 0},   // 30 px back turns back
+                      SwipeCase{2, 1660, 30, 2},   // nothing after the last snap page
+                      SwipeCase{0, -30, -30, 0},   // nothing before the first
+                      SwipeCase{0, 500, 500, 1}),  // a drag onto the next page stays there
+    [](const ::testing::TestParamInfo<SwipeCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST(UIScaler, ShrinksOnlyScreensNarrowerThanNineBySixteen) {
     EXPECT_NEAR(MyManager::UI::Utilities::UIScaler::ScaleFor(0.45f), 0.8f, 1e-5f);

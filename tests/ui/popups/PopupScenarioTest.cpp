@@ -198,7 +198,30 @@ TEST_P(StarRule, RatesAndThanksByTheStarChosen) {
 
 INSTANTIATE_TEST_SUITE_P(Stars, StarRule,
                          ::testing::Values(StarCase{2, false}, StarCase{3, false},
-                                           StarCase{4, true}));
+                                           StarCase{4, true}),
+                         [](const ::testing::TestParamInfo<StarCase>& info) {
+                             return std::to_string(info.param.star + 1) + "Stars";
+                         });
+
+// With the keyboard alone: the arrows walk the stars and buttons, Enter presses, Escape leaves.
+TEST_F(Popups, RatesWithTheKeyboardAlone) {
+    BootRecordingUrls();
+    OpenRate();
+    for (int i = 0; i < 4; ++i) {  // onto the first star, then three more: four stars
+        Key("Right");
+    }
+    Key("Return");
+    EXPECT_EQ(UIRateGamePanel::Instance()->CurrentRateIndex(), 3);
+    Key("Right");  // past the fifth star to the rate button, open now
+    Key("Right");
+    Key("Return");
+    EXPECT_FLOAT_EQ(GameSettingData::Rate_Value(), 3.0f);
+    EXPECT_TRUE(Shown(std::string(kRate) + "/Card/ThanksPage"));
+    Key("Escape");
+    Settle();
+    EXPECT_FALSE(Shown(kRate));
+    EXPECT_EQ(followUps, 1);
+}
 
 TEST_F(Popups, VersionPopupsShowTheirTextAndOpenTheStore) {
     BootRecordingUrls();

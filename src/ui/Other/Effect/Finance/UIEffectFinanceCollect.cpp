@@ -50,6 +50,12 @@ void UIEffectFinanceCollect::LateAwake() {
     _uIEffectFinaceCollectObjs.clear();
     _uIEffectFinaceCollectObjs.reserve(50);
     FinanceManager::SetCollectEffect(&CollectFromFinance);
+    // A spend sets the shown balance to the true one; coins still in the air keep their share.
+    Listen(FinanceManager::OnDecreaseFinance, [this](FinanceType type, int, int, int) {
+        if (_ledger.InFlight(type) > 0) {
+            ShowBalance(type);
+        }
+    });
 }
 
 void UIEffectFinanceCollect::LateStart() {
@@ -61,6 +67,17 @@ void UIEffectFinanceCollect::OnDestroy() {
         return;
     }
     FinanceManager::SetCollectEffect({});
+    SettleFlights();
+}
+
+// Hidden, the effect's routines stop: the coins not launched yet would never land.
+void UIEffectFinanceCollect::OnDisable() {
+    if (Instance() == this) {
+        SettleFlights();
+    }
+}
+
+void UIEffectFinanceCollect::SettleFlights() {
     // Coins cut short in the air still bring the counter to the true balance.
     for (FinanceType type : _ledger.SettleAll()) {
         ShowBalance(type);

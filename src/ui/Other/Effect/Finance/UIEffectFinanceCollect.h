@@ -74,6 +74,7 @@ class UIEffectFinanceCollect : public Abstract::SingletonAbstract<UIEffectFinanc
 
   protected:
     void LateAwake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
@@ -86,6 +87,8 @@ class UIEffectFinanceCollect : public Abstract::SingletonAbstract<UIEffectFinanc
     void ShowBalance(FinanceType financeType);
     void PlayAudio(std::string_view key);
     Engine::Vector2 StartPoint() const;
+    // Every flight in the air lands at once: the counters show the balance.
+    void SettleFlights();
 
     std::vector<UIEffectFinanceCollectObj*> _uIEffectFinaceCollectObjs;
     CoinFlightLedger _ledger;
