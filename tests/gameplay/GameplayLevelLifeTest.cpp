@@ -5,12 +5,16 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/UIParticleSystem.h"
+#include "ui/Menu/UILoseGamePanel.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 
 namespace GameplayTest {
 namespace {
 
 using MyManager::Threading::TaskProgressStatus;
+using MyManager::UI::Menu::UILoseGamePanel;
+using MyManager::UI::Menu::UIWingamePanel;
 using ::testing::ElementsAre;
 
 // The level flags of the gameplay manager, in the order of its state table.
@@ -96,6 +100,10 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
     EXPECT_EQ(FrameOf("ShowAdWithPanel(UIWingamePanel)"), won + 49);
     EXPECT_EQ(FrameOf("UIRatePopup"), -1);
     EXPECT_EQ(FrameOf("UILoseGamePanel"), -1);
+    // ...and it comes on the screen once the screen under it has closed (no interstitial has
+    // loaded this early).
+    ASSERT_NE(UIWingamePanel::Instance(), nullptr);
+    EXPECT_TRUE(StepFramesUntil([] { return UIWingamePanel::Instance()->IsActive(); }));
     EXPECT_THAT(modeLog_->calls,
                 ElementsAre("CreateLevel", "StartLevel(true)", "PauseLevel", "ResumeLevel"));
 }
@@ -119,6 +127,8 @@ TEST_F(GameplayLevelLife, CreateStartLoseOpensTheLosePanelAtTheEndOfTheFrameAfte
     EXPECT_EQ(FrameOf("ShowAdWithPanel(UILoseGamePanel)"), lost + 17);
     EXPECT_EQ(FrameOf("UIEffectConfetti"), -1);
     EXPECT_EQ(FrameOf("UIWingamePanel"), -1);
+    ASSERT_NE(UILoseGamePanel::Instance(), nullptr);
+    EXPECT_TRUE(StepFramesUntil([] { return UILoseGamePanel::Instance()->IsActive(); }));
 }
 
 TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {

@@ -4,6 +4,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameCore/LiveSaveRecords.h"
 #include "ui/Popup/UINotificationPanel.h"
+#include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/UIManager.h"
 
 namespace GameplayTest {
@@ -11,6 +12,7 @@ namespace {
 
 using MyManager::UI::UIManager;
 using MyManager::UI::Popup::UINotificationPanel;
+using MyManager::UI::Popup::UIRandomGamePanel;
 
 // The panel manager's level gate over the test modes, with the game's popups.
 class LevelGate : public GameplayFixture {
@@ -29,6 +31,12 @@ class LevelGate : public GameplayFixture {
         const UINotificationPanel* popup = UINotificationPanel::Instance();
         return popup->IsActive() ? popup->_message_Tmp->text() : "";
     }
+    // The message of the popup a player who has finished every level sees, or "" when closed.
+    std::string Finished() const {
+        const UIRandomGamePanel* popup = UIRandomGamePanel::Instance();
+        return popup != nullptr && popup->IsActive() ? popup->_message_Tmp->text() : "";
+    }
+
     UIManager* ui_ = nullptr;
 };
 
@@ -49,14 +57,13 @@ TEST_F(LevelGate, ALockedLevelNamesTheLevelToFinish) {
 TEST_F(LevelGate, ALevelPastTheLastMarksTheModeCompleted) {
     ui_->SwitchPanel_CreateLevelAtPlay(GameplayType::Lotrix, 3);
     EXPECT_TRUE(Controller()->GameplayModeData()->IsCompletedAllLevel());
-    EXPECT_EQ(Shown(), "You have finished 0 levels\nWe will add more levels next week.");
+    EXPECT_EQ(Finished(), "You have finished 0 levels\nWe will add more levels next week.");
 }
 
 TEST_F(LevelGate, AnOpenLevelIsCreatedAndStarted) {
     ui_->SwitchPanel_CreateLevelAtPlay(GameplayType::Lotrix, 1);
-    StepFrames(5);
+    EXPECT_TRUE(StepFramesUntil([this] { return gameplay_->LevelIndex() == 1; }));
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(gameplay_->LevelIndex(), 1);
     EXPECT_NE(std::find(modeLog_->calls.begin(), modeLog_->calls.end(), "StartLevel(false)"),
               modeLog_->calls.end());
 }
@@ -75,8 +82,8 @@ TEST_F(LevelGate, AtTheStartAMissingLevelGoesToARandomOneInsteadOfLoopingForever
 TEST_F(LevelGate, AtTheStartAModeWithNoPlayableLevelSaysSoOnce) {
     Controller()->SetTotalLevel(0);
     ui_->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 0);
-    EXPECT_EQ(UINotificationPanel::Instance()->Queue().size(), 1u);
-    EXPECT_NE(Shown().find("We will add more levels"), std::string::npos);
+    EXPECT_NE(Finished().find("We will add more levels"), std::string::npos);
+    EXPECT_EQ(Shown(), "") << "said once, by the finished-levels popup alone";
     EXPECT_TRUE(modeLog_->calls.empty());
 }
 

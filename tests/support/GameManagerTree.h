@@ -17,7 +17,9 @@
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/StartupScene.h"
+#include "scenes/StoreObjects.h"
 
 namespace TestSupport {
 
@@ -50,6 +52,8 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddServiceManagers(root);
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
+    Scenes::AddStoreAndHouseAds(root);
+    Scenes::AddPresentationManagers(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()
         ->_openAudioDevice = false;

@@ -70,7 +70,7 @@ class CoinFlight : public ParkingTest::LevelScenario {
 
 TEST_F(CoinFlight, CountsUpToTheBalanceAsFifteenCoinsLand) {
     const int before = Balance();
-    auto* header = Scenes::AddCoinHeader(Engine::GameObject::Find("PlayCanvas")->transform());
+    auto* header = Scenes::AddCoinHeader(Engine::GameObject::Find("UICanvas")->transform());
     Step();
     finance->IncreaseFinanceWithEffect(FinanceType::Coin, 100);
     EXPECT_EQ(Balance(), before + 100);
