@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How long a player waits from launching the game to a parking level they can touch: the time
 # from exec to the first frame of the level scene after the loading screen ("First frame of
-# scene 'ParkingLevel'" in the log, which carries the wall-clock time of that frame). Measured
+# scene 'Main'" in the log, which carries the wall-clock time of that frame). Measured
 # headless (in real time) and in a window on a virtual X display (Xvfb) at 540 x 960, on a warm
 # machine: one launch first fills the sound cache and the file caches, then each figure is the
 # median of the launches after it. Goal: at most 300 ms either way.
@@ -59,7 +59,7 @@ launch() {
     # once after; the second is the level the player can play. Wait for the last one.
     local seen="" deadline=$((SECONDS + 10))
     while [ "$SECONDS" -lt "$deadline" ]; do
-        if [ "$(grep -c "First frame of scene 'ParkingLevel'" "$data/log.txt")" -ge 2 ]; then
+        if [ "$(grep -c "First frame of scene 'Main'" "$data/log.txt")" -ge 2 ]; then
             seen=yes
             break
         fi
@@ -69,14 +69,14 @@ launch() {
     wait "$game_pid" 2> /dev/null || true
     game_pid=""
     if [ -z "$seen" ]; then
-        if ! grep -q "First frame of scene 'ParkingLevel'" "$data/log.txt"; then
+        if ! grep -q "First frame of scene 'Main'" "$data/log.txt"; then
             echo "no level frame within 10 s ($how):" >&2
             cat "$data/log.txt" >&2
             return 1
         fi
     fi
     local shown
-    shown=$(grep "First frame of scene 'ParkingLevel'" "$data/log.txt" | tail -n1 |
+    shown=$(grep "First frame of scene 'Main'" "$data/log.txt" | tail -n1 |
         sed 's/.*unix time \([0-9.]*\).*/\1/')
     awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f\n", (b - a) * 1000 }'
 }

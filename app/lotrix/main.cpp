@@ -30,6 +30,7 @@ void PrintUsage() {
         "  --record-mode       the game's recording switches\n"
         "  --level N           open straight into level N of the mode\n"
         "  --mode MODE         parking (the default) or water\n"
+        "  --continue          open straight into the player's next parking level\n"
         "  --daily             open today's daily parking puzzle\n"
         "  --date YYYY-MM-DD   with --daily: the puzzle of that day instead\n"
         "  --offline           no network at all: no host is checked, nothing is requested\n"
@@ -47,6 +48,8 @@ bool ApplyGameArguments(const Engine::HostOptions& options, Scenes::StartupSetti
             scene.isTestMode = true;
         } else if (arg == "--record-mode") {
             scene.isRecordMode = true;
+        } else if (arg == "--continue") {
+            scene.continueParking = true;
         } else if (arg == "--offline") {
             Sdk::ServiceSettings::SetBase(Sdk::ServiceSettings::Offline());
             Net::NetworkStatus::SetOverride(false);
@@ -203,7 +206,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     Scenes::StartupSettings scene;
-    scene.continueParking = true;  // until the menus exist, the game goes on where the player was
     if (!TakeModeOption(*options, scene) || !TakeLevelOption(*options, scene) ||
         !TakeDailyOptions(*options, scene) || !ApplyGameArguments(*options, scene)) {
         PrintUsage();

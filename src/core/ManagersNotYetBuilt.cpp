@@ -10,18 +10,9 @@ namespace {
 // its manager lands (and the sequence gets a way to reach it); when the game is complete the
 // list is empty and this file goes.
 constexpr std::string_view kNotYetBuilt[] = {
-    // The start order and the resource load.
-    "IAPManager",
     // Started, waited for or called by the gameplay manager.
     "SkinManager",
     "SpinRewardManager",
-    "EffectManager",
-    "VirtualCameraManager",
-    "UIEffectConfetti",
-    // Panels the gameplay manager's end sequence opens, not in the interface yet.
-    "UIWingamePanel",
-    "UILoseGamePanel",
-    "UIRateGamePanel",
 };
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/Audio/Audio3DManager.h"
 #include "presentation/Audio/AudioManager.h"
+#include "presentation/Camera/VirtualCameraManager.h"
+#include "presentation/Effect/EffectManager.h"
 #include "services/Analytics/AnalyticsEvents.h"
 #include "services/GameRemote/GameRemoteManager.h"
 
@@ -156,10 +158,11 @@ Engine::Routine GameplayManager::IELateStart(Engine::TaskCompletionSource<void> 
 
     Engine::Debug::Log("GameplayManager Async");
     // The effect pool fills over a few frames; gameplay counts as started once it is ready.
-    if (IsManagerNotYetBuilt("EffectManager")) {
-        Engine::Debug::LogWarning(
-            "GameplayManager: EffectManager is not built yet; the wait for it is skipped");
-    }
+    // The start order has started it, so it is there.
+    co_await Engine::WaitUntil{[] {
+        const auto* effects = GameElement::Effect::EffectManager::Instance();
+        return effects == nullptr || effects->IsInitialized();
+    }};
 
     Engine::Debug::Log("GameplayManager Level");
     _isInitializing = false;
@@ -493,11 +496,18 @@ void GameplayManager::ReleasePositionalSounds() {
 }
 
 void GameplayManager::DeactivatePooledEffects() {
-    NotBuiltYet("EffectManager", "DeactiveAll");
+    if (auto* effects = GameElement::Effect::EffectManager::Instance()) {
+        effects->DeactiveAllEffects();
+    }
 }
 
+// Every virtual camera goes off; the next level's scene makes its own live again.
 void GameplayManager::ResetVirtualCamera() {
-    NotBuiltYet("VirtualCameraManager", "SwitchCamera(None)");
+    using GameElement::Camera::Virtual::VirtualCameraManager;
+    using GameElement::Camera::Virtual::VirtualCameraType;
+    if (auto* cameras = VirtualCameraManager::Instance()) {
+        cameras->ActiveVirtualCamera(VirtualCameraType::None, true);
+    }
 }
 
 void GameplayManager::PlayWinConfetti() {

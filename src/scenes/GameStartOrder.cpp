@@ -11,12 +11,14 @@
 #include "economy/Reward/RewardResourcesManager.h"
 #include "gameplay/GameplayManager.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "monetisation/IAP/IAPManager.h"
 #include "persistence/GameCore/GameCoreDataManager.h"
 #include "persistence/GameRemote/GameRemoteDataManager.h"
 #include "persistence/GameSetting/GameSettingDataManager.h"
 #include "persistence/GameSetting/GameSettingManager.h"
 #include "platform/engine/Debug.h"
 #include "presentation/Audio/AudioManager.h"
+#include "presentation/Effect/EffectManager.h"
 #include "services/Authenticate/AuthenticateManager.h"
 #include "services/Cloud/CloudServicesManager.h"
 #include "services/GameRemote/GameRemoteManager.h"
@@ -79,7 +81,7 @@ MyManager::ManagerStartOrder MakeStartOrder() {
         Start<GameCore::GameCoreManager>("GameCoreManager"),           // 5 the economy, below
         Start<GameRemote::GameRemoteManager>("GameRemoteManager"),     // 6 remote configuration
         Start<Plugin::Cloud::CloudServicesManager>("CloudServicesManager"),  // 7 cloud start-up
-        NotBuilt("IAPManager"),                                              // 8 store
+        Start<Plugin::IAP::IAPManager>("IAPManager"),                        // 8 store
         Start<Plugin::Ads::AdsManager>("AdsManager"),                        // 9 adverts
         Start<Plugin::Notification::NotificationManager>(
             "NotificationManager"),                                       // 10 local notifications
@@ -100,7 +102,7 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     };
     order.gameplayElements = {
         Start<GameElement::Audio::AudioManager>("AudioManager"),
-        NotBuilt("EffectManager"),
+        Start<GameElement::Effect::EffectManager>("EffectManager"),
     };
     order.gameplayInterface = {
         Start<UI::UIManager>("UIManager"),

@@ -11,7 +11,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/HouseAdObjects.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/PanelLook.h"
+#include "scenes/PlayPanels.h"
+#include "scenes/PopupPanels.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -181,10 +185,15 @@ MyManager::UI::UIManager* AddInterface(
     Transform* popups = WidgetFactory::CreateRect(canvas->transform(), "Popups")->transform();
     popups->GetComponent<RectTransform>()->Stretch();
 
+    const MenuPanels menuPanels = BuildMenuPanels(menus);
+    AddPlayPanels(menus);
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);
+    AddPopupPanels(popups);
+    BuildMenuPopups(popups);
     BuildNotification(popups);
+    AddHouseAdPlaces(menus, popups);
 
     // Built inactive, so the manager registers its panels once its fields are set.
     Engine::GameObject* object = Engine::GameObject::Create("UIManager", root->transform());
@@ -193,6 +202,7 @@ MyManager::UI::UIManager* AddInterface(
     manager->_menu_Parent = menus;
     manager->_popup_Parent = popups;
     manager->_audioAsset = std::move(sounds);
+    WireMenuPanels(manager, menuPanels);
     // With no screen under it, Escape offers to leave the game.
     manager->_backWithoutPanel = [] {
         if (auto* ui = MyManager::UI::UIManager::Instance()) {

@@ -29,7 +29,7 @@ AnimatorTrack Track(AnimatedProperty property, std::vector<std::pair<float, floa
 
 }  // namespace
 
-void AddPanelAnimations(Engine::GameObject* panel, bool popup) {
+void AddPanelAnimations(Engine::GameObject* panel, bool popup, bool openDoneEvent) {
     auto* group = panel->AddComponent<Engine::UI::CanvasGroup>();
     auto* anim = panel->AddComponent<Engine::Animator>();
     anim->unscaledTime = true;
@@ -39,10 +39,14 @@ void AddPanelAnimations(Engine::GameObject* panel, bool popup) {
                                Track(AnimatedProperty::Alpha, {{0.0f, 1.0f}})}});
     // Popups pop from a little smaller with an overshoot; full screens only fade and settle.
     const float from = popup ? 0.82f : 0.97f;
-    anim->AddState({.name = "Open",
-                    .tracks = {Track(AnimatedProperty::Scale,
-                                     {{0.0f, from}, {0.16f, popup ? 1.04f : 1.0f}, {0.24f, 1.0f}}),
-                               Track(AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.14f, 1.0f}})}});
+    anim->AddState(
+        {.name = "Open",
+         .tracks = {Track(AnimatedProperty::Scale,
+                          {{0.0f, from}, {0.16f, popup ? 1.04f : 1.0f}, {0.24f, 1.0f}}),
+                    Track(AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.14f, 1.0f}})},
+         .events = openDoneEvent
+                       ? std::vector<Engine::AnimatorEvent>{{0.24f, "AnimEvent_OnOpenPanelDone"}}
+                       : std::vector<Engine::AnimatorEvent>{}});
     anim->AddState({.name = "Close",
                     .tracks = {Track(AnimatedProperty::Scale, {{0.0f, 1.0f}, {0.16f, from}}),
                                Track(AnimatedProperty::Alpha, {{0.0f, 1.0f}, {0.16f, 0.0f}})},

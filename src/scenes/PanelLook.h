@@ -21,8 +21,9 @@ namespace Scenes {
 
 // A canvas group and an animator with "Idle", "Open" (a soft pop and fade in) and "Close" (a
 // shrink and fade out that ends with AnimEvent_OnClosePanelDone). Runs on unscaled time, so a
-// panel animates while the game is paused.
-void AddPanelAnimations(Engine::GameObject* panel, bool popup);
+// panel animates while the game is paused. With `openDoneEvent` the end of "Open" also calls
+// AnimEvent_OnOpenPanelDone (a loading screen starts its watch there).
+void AddPanelAnimations(Engine::GameObject* panel, bool popup, bool openDoneEvent = false);
 // A full-screen object for a panel under `parent`.
 Engine::GameObject* CreatePanelObject(Engine::Transform* parent, const std::string& name);
 // The dark veil behind a popup; it takes the taps meant for the screen below.

@@ -32,8 +32,12 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/ParkingLevelScene.h"
+#include "scenes/PresentationObjects.h"
+#include "scenes/StoreObjects.h"
 #include "scenes/WaterLevelScene.h"
 #include "services/Analytics/DeepTracking/DeepTrackingManager.h"
 #include "services/Analytics/GameAnalyticsManager.h"
@@ -102,18 +106,8 @@ void BuildLoadingScreen(MyManager::GameLoader* loader) {
 void RegisterScenes(const StartupSettings& settings) {
     Engine::SceneManager::AddScene(kStartupSceneIndex, "Startup",
                                    [settings] { BuildStartupScene(settings); });
-    Engine::SceneManager::AddScene(kMainSceneIndex, "Main", [] { BuildMainScene(); });
-    if (settings.waterMode) {
-        const int level = settings.waterLevel;
-        Engine::SceneManager::AddScene(kWaterLevelSceneIndex, "WaterLevel",
-                                       [level] { BuildWaterLevelScene(level); });
-    }
-    if (settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()) {
-        const int level = settings.parkingLevel;
-        const std::string day = settings.dailyDay;
-        Engine::SceneManager::AddScene(kParkingLevelSceneIndex, "ParkingLevel",
-                                       [level, day] { BuildParkingLevelScene(level, day); });
-    }
+    Engine::SceneManager::AddScene(kMainSceneIndex, "Main",
+                                   [settings] { BuildMainScene(settings); });
 }
 
 int FirstSceneIndex(const StartupSettings& /*settings*/) {
@@ -210,6 +204,8 @@ void BuildStartupScene(const StartupSettings& settings) {
         ->AddComponent<GameCore::GameTime::GameTimeManager>();
     AddServiceManagers(root);
     AddAdsManager(root);
+    AddStoreAndHouseAds(root);
+    AddPresentationManagers(root);
     // The gameplay start starts the audio; the music is the game's own synthesised loops.
     auto* audio = Engine::GameObject::Create("AudioManager", root->transform())
                       ->AddComponent<GameElement::Audio::AudioManager>();
@@ -225,18 +221,15 @@ void BuildStartupScene(const StartupSettings& settings) {
         AddWaterSortController(gameplayObject->transform(), gameplay->_bgm_audioAsset));
     // The panels and popups; the gameplay start starts them after the audio.
     AddInterface(root, gameplay->_bgm_audioAsset);
+    AddInterfaceEffects(root, *gameplay);
 
     // The loading screen outlives the switch its own start makes, so that it can drive the
     // start with its status texts and progress.
     Engine::GameObject* loaderObject = Engine::GameObject::Create("GameLoader");
     Engine::Object::DontDestroyOnLoad(loaderObject);
     auto* loader = loaderObject->AddComponent<GameLoader>();
-    // "--level N" goes from the loading screen straight into that parking level.
-    loader->_sceneIndex =
-        settings.waterMode ? kWaterLevelSceneIndex
-        : settings.parkingLevel > 0 || settings.continueParking || !settings.dailyDay.empty()
-            ? kParkingLevelSceneIndex
-            : kMainSceneIndex;
+    // The gameplay scene; its shortcuts ("--level N" and the others) take it from there.
+    loader->_sceneIndex = kMainSceneIndex;
     loader->gameManagerObject = root;
     loader->Listen(loader->_onStartLoadEvent, [] {
         if (GameManager* manager = GameManager::Instance()) {
@@ -254,10 +247,6 @@ void BuildStartupScene(const StartupSettings& settings) {
     // Pointer routing for every interface, kept across scene switches.
     Engine::GameObject* events = Engine::UI::WidgetFactory::EnsureEventSystem();
     Engine::Object::DontDestroyOnLoad(events);
-}
-
-void BuildMainScene() {
-    Engine::GameObject::Create("Main");
 }
 
 }  // namespace Scenes

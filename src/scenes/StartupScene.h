@@ -15,8 +15,8 @@ struct StartupSettings {
     bool isRecordMode = false;
     // "--level N": open straight into parking level N (1-based); 0 starts the game as usual.
     int parkingLevel = 0;
-    // Until the menus exist, the game goes on with the player's next parking level after the
-    // loading screen (the level after the last one won).
+    // "--continue": straight into the player's next parking level (the level after the last one
+    // won) instead of the home screen.
     bool continueParking = false;
     // "--daily": open the daily parking puzzle of this day (YYYY-MM-DD) instead.
     std::string dailyDay{};
@@ -31,7 +31,7 @@ inline constexpr int kMainSceneIndex = 1;
 
 // Registers every scene of the game with the engine's scene manager.
 void RegisterScenes(const StartupSettings& settings);
-// The scene the game opens with: the start-up scene, or the parking level asked for.
+// The scene the game opens with: the start-up scene (the loading screen then opens "Main").
 int FirstSceneIndex(const StartupSettings& settings);
 
 // The start-up scene: the game manager with every manager under it, and the loading screen.
@@ -44,7 +44,5 @@ void AddEconomyManagers(Engine::GameObject* core);
 // The service managers (remote configuration, analytics, cloud, sign-in, connectivity, clock,
 // reminders...), each on its own object under `root`.
 void AddServiceManagers(Engine::GameObject* root);
-// The main scene the loading screen switches to.
-void BuildMainScene();
 
 }  // namespace Scenes

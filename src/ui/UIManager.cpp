@@ -19,8 +19,13 @@
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioManager.h"
 #include "services/Networking/CheckInternetable.h"
+#include "ui/Menu/UISelectLevelPanel.h"
+#include "ui/Menu/UILoseGamePanel.h"
+#include "ui/Menu/UIPlayPanel.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
+#include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/UIPanelAbstract.h"
 
 namespace MyManager::UI {
@@ -336,12 +341,32 @@ void UIManager::LeavePanel(UIPanelAbstract* panel) {
 
 // --- every frame: the back key, Enter and focus, the deferred advert action ---
 
+namespace {
+
+// The text field that has the keyboard, if any.
+const Engine::UI::InputField* TypingField() {
+    const auto* events = Engine::UI::EventSystem::current();
+    const Engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const auto* field = selected != nullptr && selected->activeInHierarchy()
+                            ? selected->GetComponent<Engine::UI::InputField>()
+                            : nullptr;
+    return field != nullptr && field->isFocused() ? field : nullptr;
+}
+
+}  // namespace
+
+void UIManager::LateUpdate() {
+    _typing = TypingField() != nullptr;
+}
+
 void UIManager::Update() {
     if (!_isInitialized) {
         return;
     }
-    if (_isEnable_BackBt && !_isSwitchingPanel && !IsShowingAdFullScreen() &&
-        Engine::Input::GetButtonDown("Cancel")) {
+    if (_typing || TypingField() != nullptr) {
+        // The keys belong to the text field this frame.
+    } else if (_isEnable_BackBt && !_isSwitchingPanel && !IsShowingAdFullScreen() &&
+               Engine::Input::GetButtonDown("Cancel")) {
         if (UIPanelAbstract* current = GetCurrentPanel()) {
             current->OnClick_BackBt();
         } else if (_backWithoutPanel) {
@@ -353,11 +378,15 @@ void UIManager::Update() {
         } else if (Engine::Input::GetKeyDown("Tab")) {
             const bool back =
                 Engine::Input::GetKey("Left Shift") || Engine::Input::GetKey("Right Shift");
-            MoveFocus(back ? -1 : 1);
-        } else if (Engine::Input::GetKeyDown("Down") || Engine::Input::GetKeyDown("Right")) {
-            MoveFocus(1);
-        } else if (Engine::Input::GetKeyDown("Up") || Engine::Input::GetKeyDown("Left")) {
-            MoveFocus(-1);
+            MoveFocus(back ? -1 : 1, 0, 0);
+        } else if (Engine::Input::GetKeyDown("Down")) {
+            MoveFocus(1, 0, 1);
+        } else if (Engine::Input::GetKeyDown("Right")) {
+            MoveFocus(1, 1, 0);
+        } else if (Engine::Input::GetKeyDown("Up")) {
+            MoveFocus(-1, 0, -1);
+        } else if (Engine::Input::GetKeyDown("Left")) {
+            MoveFocus(-1, -1, 0);
         }
     }
     if (_adActing) {
@@ -415,10 +444,17 @@ void UIManager::PressEnter() {
     }
 }
 
-void UIManager::MoveFocus(int step) {
+void UIManager::MoveFocus(int step, int dx, int dy) {
     const UIPanelAbstract* current = GetCurrentPanel();
     Engine::UI::EventSystem* events = Engine::UI::EventSystem::current();
     if (current == nullptr || events == nullptr) {
+        return;
+    }
+    Engine::UI::Button* focused = FocusedButton(*current);
+    if (Engine::UI::Button* next = current->ArrowFocus(focused, dx, dy);
+        next != nullptr && next->isActiveAndEnabled() && next->IsInteractable()) {
+        events->SetSelectedGameObject(next->gameObject());
+        ShowFocusRing(next->gameObject());
         return;
     }
     const std::vector<Engine::UI::Button*> buttons = ReachableButtons(*current);
@@ -426,7 +462,6 @@ void UIManager::MoveFocus(int step) {
         return;
     }
     const auto count = static_cast<int>(buttons.size());
-    const Engine::UI::Button* focused = FocusedButton(*current);
     int at = -1;
     for (int i = 0; i < count; ++i) {
         if (buttons[static_cast<size_t>(i)] == focused) {
@@ -520,9 +555,27 @@ bool UIManager::Reward_Show(int rewardedId) {
 // --- the per-mode panels and sounds ---
 
 void UIManager::UpdateUI() {
-    // The play, level-select, win and lose panels of each mode join here as they land; until
-    // then there is nothing to point at the current mode.
-    Engine::Debug::Diagnostic("UIManager: UpdateUI has no per-mode panels yet");
+    const GameplayManager* gameplay = GameplayManager::Instance();
+    if (gameplay == nullptr) {
+        return;
+    }
+    const auto at = static_cast<size_t>(static_cast<int>(gameplay->GameplayType()));
+    const auto pick = [at](const auto& list) {
+        return at < list.size() ? list[at].Get() : nullptr;
+    };
+    if (Menu::UISelectLevelPanel* levels = pick(listUISelectLevel)) {
+        levels->UpdateInstance();
+    }
+    if (Menu::UIPlayPanel* play = pick(listUIPlay)) {
+        play->UpdateInstance();
+        _playPanel = play;
+    }
+    if (Menu::UIWingamePanel* win = pick(listUIWin)) {
+        win->UpdateInstance();
+    }
+    if (Menu::UILoseGamePanel* lose = pick(listUILose)) {
+        lose->UpdateInstance();
+    }
 }
 
 void UIManager::PlayAudio_(std::string_view key) const {
@@ -596,11 +649,14 @@ void UIManager::LevelGate(GateEntry entry, GameplayType type, int levelIndex) {
                 return;
             }
         }
-        // The random-level popup offers a level when it lands; until then the same words come
-        // in the notification popup.
-        Notify(_levelIsUnavailableTitle_Text,
-               Format(_levelIsUnavailableSub_Text, static_cast<int>(mode->HighestLevelIndex())),
-               info);
+        const std::string finished =
+            Format(_levelIsUnavailableSub_Text, static_cast<int>(mode->HighestLevelIndex()));
+        if (Popup::UIRandomGamePanel* random = Popup::UIRandomGamePanel::Instance()) {
+            random->Setup(_levelIsUnavailableTitle_Text, finished);
+            OpenPanel(random);
+        } else {
+            Notify(_levelIsUnavailableTitle_Text, finished, info);
+        }
         return;
     }
 
@@ -635,10 +691,16 @@ void UIManager::LevelGate(GateEntry entry, GameplayType type, int levelIndex) {
                     manager->StartLevel(false);
                 }
             };
-            if (UIPanelAbstract* play = _playPanel.Get()) {
+            UIPanelAbstract* play = _playPanel.Get();
+            if (play != nullptr && GetCurrentPanel() != nullptr) {
                 SwitchPanel(play, create);
             } else {
+                // Nothing on screen yet (a shortcut straight into a level at start): the level
+                // is made, then the play screen shows it.
                 create();
+                if (play != nullptr) {
+                    play->OpenPanel();
+                }
             }
             break;
         }

@@ -20,6 +20,12 @@ class Transform;
 namespace MyManager::UI {
 
 class UIPanelAbstract;
+namespace Menu {
+class UILoseGamePanel;
+class UIPlayPanel;
+class UISelectLevelPanel;
+class UIWingamePanel;
+}  // namespace Menu
 
 // The owner of every panel. Menus (children of the menu parent) form a history, most recent
 // last; a menu with a lower id may stay visible under one with a higher id. Popups (children of
@@ -129,6 +135,14 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     Engine::Ref<UIPanelAbstract> _homePanel;
     Engine::Ref<UIPanelAbstract> _playPanel;
     Engine::Ref<UIPanelAbstract> _loadingPanel;
+    // The level-selection screen of each mode, at its GameplayType position (a position may be
+    // empty); UpdateUI points UISelectLevelPanel::Instance at the current mode's.
+    std::vector<Engine::Ref<Menu::UISelectLevelPanel>> listUISelectLevel;
+    // The play, win and lose screens of each mode, by GameplayType position (a position may be
+    // empty); UpdateUI makes the current mode's the instances and the play screen the gate uses.
+    std::vector<Engine::Ref<Menu::UIPlayPanel>> listUIPlay;
+    std::vector<Engine::Ref<Menu::UIWingamePanel>> listUIWin;
+    std::vector<Engine::Ref<Menu::UILoseGamePanel>> listUILose;
     // The start-game loading screen: given the level's creation, then opened.
     std::function<void(std::function<void()> createLevel)> _fakeLoadingOpen;
     // Escape with no panel open (today's parking screen): the scene decides (the quit popup).
@@ -139,6 +153,7 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
   protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -151,7 +166,9 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     void LevelGate(GateEntry entry, GameCore::Gameplay::GameplayType type, int levelIndex);
     void Notify(const std::string& title, const std::string& message, int type);
     void PressEnter();
-    void MoveFocus(int step);
+    // Tab (dx = dy = 0) walks the top panel's buttons by `step`; an arrow key asks the panel
+    // first (a grid moves by row and column).
+    void MoveFocus(int step, int dx, int dy);
     void ShowFocusRing(Engine::GameObject* button);
 
     // The calls into the advert manager, each in one place.
@@ -166,6 +183,9 @@ class UIManager : public Abstract::ManagerBase, public Abstract::CentralInstance
     std::vector<UIPanelAbstract*> _activePopups;
     bool _isSwitchingPanel = false;
     bool _adActing = false;
+    // A text field had the keyboard at the end of the last frame: this frame's Escape and Enter
+    // end its typing (the field sees them first) and are no back or press.
+    bool _typing = false;
     Engine::Ref<Engine::GameObject> _focusRing;
 };
 

@@ -63,6 +63,13 @@ class UIPanelAbstract : public Engine::Component, public Engine::AnimatorEventRe
     // The button Enter presses when no button of the panel has the keyboard focus.
     Engine::UI::Button* DefaultButton() const { return _defaultBt.Get(); }
     void SetDefaultButton(Engine::UI::Button* button) { _defaultBt = button; }
+    // Where an arrow key moves the keyboard focus from `focused` (null when nothing of the panel
+    // has it) by one step `dx` right or `dy` down; null leaves it to the manager, which walks the
+    // panel's buttons in order. A grid of buttons answers with its neighbour.
+    virtual Engine::UI::Button* ArrowFocus(Engine::UI::Button* /*focused*/, int /*dx*/,
+                                           int /*dy*/) const {
+        return nullptr;
+    }
 
     // Whether a rewarded advert's payout may act on this panel: a panel the player has left
     // (hidden, or not registered) takes no reward, so nothing is paid into a screen nobody sees.

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/StoreObjects.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ TEST_F(GameFixture, ABuiltManagerMissingFromTheSceneStopsTheSequenceAtItsStep) {
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
     Scenes::AddAdsManager(root);
+    Scenes::AddStoreAndHouseAds(root);
     Scenes::AddEconomyManagers(root);
     Step(5);
     EXPECT_FALSE(GameManager::IsInitialized());
@@ -107,6 +109,7 @@ TEST_F(GameFixture, WithoutALoaderTheGameStartsByItselfOnceTheItemDescriptionsAr
     Scenes::AddSaveDataManagers(root);
     Scenes::AddServiceManagers(root);
     Scenes::AddAdsManager(root);
+    Scenes::AddStoreAndHouseAds(root);
     auto* core = Engine::GameObject::Create("Core", root->transform());
     core->AddComponent<MyManager::GameCore::GameCoreManager>();
     Scenes::AddEconomyManagers(core);

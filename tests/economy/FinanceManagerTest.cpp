@@ -16,6 +16,7 @@
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/StartupScene.h"
+#include "scenes/StoreObjects.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ class Finance : public CoreTest::GameFixture {
         Scenes::AddSaveDataManagers(root);
         Scenes::AddServiceManagers(root);
         Scenes::AddAdsManager(root);
+        Scenes::AddStoreAndHouseAds(root);
         auto* core = Engine::GameObject::Create("GameCoreManager", root->transform());
         core->AddComponent<MyManager::GameCore::GameCoreManager>();
         Scenes::AddEconomyManagers(core);

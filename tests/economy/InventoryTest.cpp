@@ -34,6 +34,13 @@ class InventoryTest : public CoreTest::GameFixture {
             Step();
         }
         ASSERT_TRUE(MyManager::GameManager::IsInitialized());
+        // The gameplay start loads the effect templates through the same loader; the counts
+        // below are the items' own.
+        for (int frame = 0; frame < 60 && !MyManager::GameManager::IsGameplayInitialized();
+             ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(MyManager::GameManager::IsGameplayInitialized());
     }
     // An item of `amount` units whose description (a coin item of `value`) is loaded.
     std::shared_ptr<InventoryItem> CoinItem(int amount) {

@@ -199,6 +199,30 @@ class GameplayFixture : public CoreTest::GameFixture {
             StepFrames(1);
         }
         ASSERT_TRUE(gameplay_->IsInitialized());
+        RecordInterfaceHooks();
+    }
+
+    // Each end-of-level hook the interface filled in notes its call as a line (its name, as the
+    // skipped call of an empty hook is noted) before it runs.
+    void RecordInterfaceHooks() {
+        auto& hooks = gameplay_->_endOfLevelInterface;
+        const auto record = [this](std::function<void()>& hook, const std::string& name) {
+            if (!hook) {
+                return;
+            }
+            hook = [this, name, inner = std::move(hook)] {
+                const Engine::Runtime* runtime = Engine::Runtime::Current();
+                lines_.push_back({name, runtime ? runtime->frameCount() : -1,
+                                  runtime != nullptr && runtime->inEndOfFrameStep()});
+                inner();
+            };
+        };
+        record(hooks.playWinConfetti, "UIEffectConfetti.Play(WinGame)");
+        record(hooks.setupWinPanel, "UIWingamePanel.Setup");
+        record(hooks.openRatePopupThenWinPanel, "UIRateGamePanel.Setup");
+        record(hooks.showInterstitialThenWinPanel, "ShowAdWithPanel(UIWingamePanel)");
+        record(hooks.setupLosePanel, "UILoseGamePanel.Setup");
+        record(hooks.showInterstitialThenLosePanel, "ShowAdWithPanel(UILoseGamePanel)");
     }
 
     void StepFrames(int frames) {

@@ -4,11 +4,17 @@
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/UIParticleSystem.h"
+#include "ui/Menu/UILoseGamePanel.h"
+#include "ui/Menu/UIWingamePanel.h"
+#include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 
 namespace GameplayTest {
 namespace {
 
 using MyManager::Threading::TaskProgressStatus;
+using MyManager::UI::Menu::UILoseGamePanel;
+using MyManager::UI::Menu::UIWingamePanel;
 using ::testing::ElementsAre;
 
 // The level flags of the gameplay manager, in the order of its state table.
@@ -77,9 +83,15 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
     EXPECT_EQ(FinanceManager::Instance()->_bonusIndex, 0);  // the bonus moved one step
 
     // One frame, 0.25 s (16 frames), confetti, 0.5 s (32 frames), the win panel.
-    StepFrames(48);
+    const auto* confetti = MyManager::UI::Other::Effect::Confetti::UIEffectConfetti::Instance();
+    ASSERT_NE(confetti, nullptr);
+    StepFrames(16);
+    EXPECT_EQ(confetti->_winGame_PS.Get()->aliveCount(), 0u);
+    StepFrames(1);
+    EXPECT_GT(confetti->_winGame_PS.Get()->aliveCount(), 0u);
+    EXPECT_EQ(Engine::Time::frameCount(), won + 17);
+    StepFrames(31);
     EXPECT_EQ(FlagsOf(gameplay_), kEnding);
-    EXPECT_EQ(FrameOf("UIEffectConfetti.Play(WinGame)"), won + 17);
     EXPECT_EQ(FrameOf("UIWingamePanel.Setup"), -1);
     StepFrames(1);
     EXPECT_EQ(FlagsOf(gameplay_), kEnded);
@@ -88,6 +100,9 @@ TEST_F(GameplayLevelLife, CreateStartWinWalksTheFlagsAndTheWinPanelComesAfterCon
     EXPECT_EQ(FrameOf("ShowAdWithPanel(UIWingamePanel)"), won + 49);
     EXPECT_EQ(FrameOf("UIRatePopup"), -1);
     EXPECT_EQ(FrameOf("UILoseGamePanel"), -1);
+    // ...and it is on the screen (no interstitial has loaded this early).
+    ASSERT_NE(UIWingamePanel::Instance(), nullptr);
+    EXPECT_TRUE(UIWingamePanel::Instance()->IsActive());
     EXPECT_THAT(modeLog_->calls,
                 ElementsAre("CreateLevel", "StartLevel(true)", "PauseLevel", "ResumeLevel"));
 }
@@ -111,6 +126,8 @@ TEST_F(GameplayLevelLife, CreateStartLoseOpensTheLosePanelAtTheEndOfTheFrameAfte
     EXPECT_EQ(FrameOf("ShowAdWithPanel(UILoseGamePanel)"), lost + 17);
     EXPECT_EQ(FrameOf("UIEffectConfetti"), -1);
     EXPECT_EQ(FrameOf("UIWingamePanel"), -1);
+    ASSERT_NE(UILoseGamePanel::Instance(), nullptr);
+    EXPECT_TRUE(UILoseGamePanel::Instance()->IsActive());
 }
 
 TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {

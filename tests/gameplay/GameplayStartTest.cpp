@@ -57,9 +57,16 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
     };
     EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
     EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
-    EXPECT_TRUE(before("GameplayManager: AudioManager", "EffectManager is not built yet"));
+    EXPECT_TRUE(before("GameplayManager: AudioManager", "GameplayManager: EffectManager"));
+    EXPECT_TRUE(before("GameplayManager: EffectManager", "GameplayManager UI"));
     EXPECT_TRUE(before("GameplayManager UI", "GameplayManager: UIManager"));
-    EXPECT_TRUE(before("GameplayManager Async", "the wait for it is skipped"));
+    // Gameplay counts as started only once the effect pools have loaded.
+    const auto lineOf = [&](const std::string& text) {
+        return std::find_if(lines_.begin(), lines_.end(),
+                            [&](const Line& line) { return line.message == text; });
+    };
+    EXPECT_TRUE(lineOf("Effect Loaded") != lines_.end());
+    EXPECT_TRUE(lineOf("Effect Loaded") < lineOf("GameplayManager Level"));
     EXPECT_TRUE(before("GameplayManager Level", "PlayBackgroundMusic(Background)"));
     EXPECT_TRUE(IsMusicPlaying("Background"));
     EXPECT_TRUE(AudioManager::Instance()->IsInitialized());
@@ -77,13 +84,13 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     gameplay_->ClearLevel(true);
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name :
-         {"SkinManager", "SpinRewardManager", "EffectManager", "VirtualCameraManager",
-          "UIEffectConfetti", "UIWingamePanel", "UILoseGamePanel", "UIRateGamePanel"}) {
+    for (const auto* name : {"SkinManager", "SpinRewardManager"}) {
         EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager", "GameRemoteManager", "UIManager"}) {
+                             "GraphicSettingManager", "GameRemoteManager", "UIManager",
+                             "UIEffectConfetti", "UIRateGamePanel", "UIWingamePanel",
+                             "UILoseGamePanel", "EffectManager", "VirtualCameraManager"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }

@@ -26,10 +26,10 @@ for signal in TERM INT; do
         "$game" --headless --data-dir "$data" --level 1 > "$data/log.txt" 2>&1 &
     pid=$!
     for _ in $(seq 300); do
-        grep -q "First frame of scene 'ParkingLevel'" "$data/log.txt" && break
+        grep -q "First frame of scene 'Main'" "$data/log.txt" && break
         sleep 0.1
     done
-    if ! grep -q "First frame of scene 'ParkingLevel'" "$data/log.txt"; then
+    if ! grep -q "First frame of scene 'Main'" "$data/log.txt"; then
         echo "no level frame was logged within 30 s:" >&2
         cat "$data/log.txt" >&2
         exit 1

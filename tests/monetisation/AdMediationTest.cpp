@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "monetisation/AdOffline/AdOfflineManager.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
 #include "persistence/GameTime/GameTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/host/FrameCapture.h"
+#include "platform/sdk/InstalledApps.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -154,14 +156,30 @@ struct Outcome {
     bool showStarts;     // Reward_Show's answer
     bool cardOpens;      // a card appears at all
     const char* notice;  // the error notice shown, if any
+    // Scripted before the game starts: outcomes of loads must hold for the very first load,
+    // however many frames the start takes.
+    bool beforeBoot = false;
 };
 
 class AdOutcomeTest : public AdMediationTest, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
     const Outcome& outcome = GetParam();
+    if (outcome.beforeBoot) {
+        outcome.script();
+    }
     Boot();
-    outcome.script();
+    // The service's own outcomes: the house adverts, which would stand in for a missing
+    // advert, are kept out (their applications count as installed).
+    auto* house = MyManager::Plugin::Ads::AdOffline::AdOfflineManager::Instance();
+    ASSERT_NE(house, nullptr);
+    for (const auto& app : house->_adOfflineObjects) {
+        Sdk::InstalledApps::ScriptInstalled(app.PackageName(), true);
+    }
+    house->CheckApplicationInstalled();
+    if (!outcome.beforeBoot) {
+        outcome.script();
+    }
     // Loads already on their way when scripted: let them answer, then ask for a fresh one.
     AdsManager::Instance()->Reward_Load();
     Step(30);
@@ -188,14 +206,15 @@ TEST_P(AdOutcomeTest, NothingIsPaidThatWasNotWatched) {
         EXPECT_TRUE(notices.empty());
     }
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    Sdk::InstalledApps::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scripted, AdOutcomeTest,
     ::testing::Values(Outcome{"no advert at all", [] { AdMediation::ScriptNoAdvert(true); }, false,
-                              false, nullptr},
+                              false, nullptr, true},
                       Outcome{"the next loads fail", [] { AdMediation::ScriptNextLoadFails(99); },
-                              false, false, nullptr},
+                              false, false, nullptr, true},
                       Outcome{"the show fails", [] { AdMediation::ScriptNextShowFails(); }, true,
                               false, "Rewarded failed:\ncode: 1036, description: Show failed"},
                       Outcome{"the player closes at once",

@@ -66,8 +66,15 @@ class AdsManagerTest : public AdsFixture {
     void BootWithFakes(const Scenes::StartupSettings& settings = {}) {
         Boot(settings);
         ads = AdsManager::Instance();
-        // The mediation controller goes (and with it its service's events).
-        Engine::Object::Destroy(ads->transform()->GetChild(0)->gameObject());
+        // The mediation and house-advert controllers go (and with them their events); the
+        // stand-ins are the only sources, none of them the house-advert fallback.
+        while (ads->transform()->childCount() > 0) {
+            Engine::GameObject* child = ads->transform()->GetChild(0)->gameObject();
+            child->transform()->SetParent(nullptr, false);
+            Engine::Object::Destroy(child);
+        }
+        ads->_isEnable_AdsOffline = false;
+        ads->SetAdController_Offline(nullptr);
         Step();
         for (const char* name : {"FakeA", "FakeB"}) {
             fakes.push_back(Engine::GameObject::Create(name, ads->transform())

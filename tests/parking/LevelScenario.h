@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole game booted headless straight into a parking level ("--level N"), with cars dragged
-// by pointer events through the event system, the pointer relay and the touch recogniser, as a
-// player's finger would.
+// by pointer events through the event system, the pointer relay and the touch recogniser, and
+// buttons tapped, as a player's finger would.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,9 @@
 #include "platform/input/GestureRecognizer.h"
 #include "platform/input/Input.h"
 #include "platform/scene2d/Camera.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "rules/parking/SolutionStep.h"
 #include "scenes/StartupScene.h"
 
@@ -39,7 +42,7 @@ class LevelScenario : public ::testing::Test {
     }
 
     // Boots the game as "lotrix --headless --level N" would; level 0 opens the player's next
-    // level, as the game does after the loading screen until the menus exist.
+    // level, as "--continue" does.
     void Boot(int levelNumber) {
         Engine::Input::Reset();
         // A fresh data folder, read at start as the game reads it.
@@ -117,6 +120,50 @@ class LevelScenario : public ::testing::Test {
         std::filesystem::create_directories(folder);
         Engine::FrameCapture::WritePng(folder / name, 540, 960);
     }
+    // The shown object `name` (an interface element), or null.
+    static Engine::GameObject* Shown(const std::string& name) {
+        Engine::GameObject* object = Engine::GameObject::Find(name);
+        return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+    }
+    static std::string TextOf(const std::string& name) {
+        Engine::GameObject* label = Shown(name);
+        return label != nullptr ? label->GetComponent<Engine::UI::Text>()->text() : "";
+    }
+    // A finger's tap on the middle of the shown interface element `name`.
+    void Tap(const std::string& name) {
+        Engine::GameObject* object = Shown(name);
+        ASSERT_NE(object, nullptr) << name << " is not shown";
+        const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        const Engine::Vector2 middle{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
+        Step();
+        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
+        Step();
+    }
+    // Steps until `done` holds (watchdog: 20 s of frames); an advert in the way is closed with
+    // its close button once its countdown has run out (a rewarded advert has then paid).
+    template <class Done>
+    bool StepUntil(Done done) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (done()) {
+                return true;
+            }
+            if (Shown("CloseAdBt") != nullptr && Sdk::AdMediation::SecondsLeft() <= 0.0) {
+                Tap("CloseAdBt");
+                continue;
+            }
+            Step();
+        }
+        return done();
+    }
+    // Steps until `name` is shown and its panel's opening animation has settled, as a player
+    // waits before tapping.
+    bool StepUntilShown(const std::string& name) {
+        const bool shown = StepUntil([&] { return Shown(name) != nullptr; });
+        Step(30);
+        return shown && Shown(name) != nullptr;
+    }
+
     // Plays the stored solution from step `from` on, one slide at a time.
     void PlayStoredSolution(std::size_t from = 1) {
         const MapSolution& solution = *map->PreMapSolution();

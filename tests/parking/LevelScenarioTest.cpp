@@ -145,35 +145,38 @@ TEST_F(LevelScenario, OneMoveMoreThanTheBestIsRatedByTheLevelsLimits) {
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PackHighestLevelIndex_0"), *number);
 }
 
-TEST_F(LevelScenario, AfterAWinTheNextButtonOpensTheFollowingLevel) {
+TEST_F(LevelScenario, AfterAWinTheWinPanelsNextButtonPaysAndOpensTheFollowingLevel) {
     Boot(1);
-    Engine::GameObject* canvas = Engine::GameObject::Find("PlayCanvas");
-    ASSERT_NE(canvas, nullptr);
-    Engine::Transform* nextTransform = canvas->transform()->Find("NextBt");
-    ASSERT_NE(nextTransform, nullptr);
-    Engine::GameObject* next = nextTransform->gameObject();
-    EXPECT_FALSE(next->activeSelf()) << "no way on before the level is won";
+    ASSERT_NE(Shown("UIPlayPanel"), nullptr);
+    Screenshot("play_panel.png");
+    EXPECT_EQ(TextOf("Level_TMP"), "Level 1");
+    EXPECT_EQ(Shown("NextLevelBt"), nullptr) << "no way on before the level is won";
+    auto* finance = MyManager::GameCore::Finance::FinanceManager::Instance();
+    const auto coins = [finance] {
+        return static_cast<int>(
+            finance->GetFinanceElement(MyManager::GameCore::Finance::FinanceType::Coin)->Value());
+    };
+    const int before = coins();
     PlayStoredSolution();
-    ASSERT_TRUE(next->activeSelf());
+    ASSERT_TRUE(StepUntilShown("NextLevelBt"));
+    Screenshot("win_panel.png");
+    EXPECT_EQ(Shown("UIPlayPanel"), nullptr);
+    EXPECT_EQ(TextOf("Banner_TMP"), "Best Move!!!");
+    EXPECT_EQ(coins(), before) << "the coins are paid when the player goes on";
 
-    // A tap on the button, through the event system.
-    const Engine::Rect rect = next->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
-    const Engine::Vector2 middle{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
-    Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
-    Step();
-    Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
-    Step(30);
-
+    Tap("NextLevelBt");
+    EXPECT_EQ(coins(), before + LotrixScoring::kPerfectWinCoins);
+    ASSERT_TRUE(StepUntil([this] {
+        return controller->LevelIndex() == 1 && controller->LevelMap() != nullptr &&
+               GameplayController_Lotrix::IsPlaying() && Shown("UIPlayPanel") != nullptr;
+    }));
     map = controller->LevelMap();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(controller->LevelIndex(), 1);
     EXPECT_EQ(map->MovementCount(), 0);
-    EXPECT_TRUE(GameplayController_Lotrix::IsPlaying());
-    EXPECT_FALSE(next->activeSelf());
-    EXPECT_EQ(
-        Engine::GameObject::Find("PlayCanvas/LevelText")->GetComponent<Engine::UI::Text>()->text(),
-        "Level 2 \u00b7 Difficulty " + std::to_string(map->Difficulty()));
+    EXPECT_EQ(Shown("UIWingamePanel"), nullptr);
+    EXPECT_EQ(TextOf("Level_TMP"), "Level 2");
     EXPECT_GT(map->Difficulty(), 0) << "the title line shows the level's difficulty";
+    EXPECT_EQ(TextOf("Difficulty_TMP"), "Difficulty " + std::to_string(map->Difficulty()));
+    EXPECT_EQ(coins(), before + LotrixScoring::kPerfectWinCoins) << "paid once";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The parking scene reloaded at the moments a player can leave it (in the middle of a drag,
+// The main scene reloaded at the moments a player can leave it (in the middle of a drag,
 // while the guided hint is solving, during the win animation and after the win), then the next
 // level played to the win. The controller and the gameplay manager outlive the scene; nothing of
 // the old scene may be reached or called afterwards (run under AddressSanitizer, this also
@@ -21,7 +21,7 @@ namespace {
 
 class SceneReload : public LevelScenario {
   protected:
-    // How many handlers the controller's events have with one parking scene open.
+    // How many handlers the controller's events have with one main scene open.
     struct Handlers {
         size_t refreshed = 0;
         size_t won = 0;
@@ -33,11 +33,11 @@ class SceneReload : public LevelScenario {
                 controller->messageShown.Count()};
     }
 
-    // Loads the parking scene again and waits until its level is in play (watchdog: 10 s of
+    // Loads the main scene again and waits until its level is in play (watchdog: 10 s of
     // frames). The old level must be gone for good, not reachable through the controller.
-    void ReloadParkingScene() {
+    void ReloadMainScene() {
         const Engine::Ref<LevelMap> old = map;
-        Engine::SceneManager::LoadScene(Scenes::kParkingLevelSceneIndex);
+        Engine::SceneManager::LoadScene(Scenes::kMainSceneIndex);
         map = nullptr;
         for (int frame = 0; frame < 600; ++frame) {
             Step();
@@ -50,12 +50,6 @@ class SceneReload : public LevelScenario {
         ASSERT_NE(map, nullptr) << "the reloaded scene did not open a level";
         EXPECT_FALSE(old.IsAlive());
         Step(5);
-    }
-
-    // The text of a label of the play screen.
-    static std::string TextOf(const char* name) {
-        Engine::GameObject* label = Engine::GameObject::Find(name);
-        return label != nullptr ? label->GetComponent<Engine::UI::Text>()->text() : "";
     }
 
     // Plays the stored solution up to its last slide, then drags that slide and steps until
@@ -112,7 +106,7 @@ TEST_F(SceneReload, ReloadsDuringPlayNeverReachTheOldSceneAndTheNextLevelIsWon) 
             Step();
         }
         ASSERT_TRUE(map->IsDragging());
-        ReloadParkingScene();
+        ReloadMainScene();
         Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, from);
         Step(5);
         EXPECT_FALSE(map->IsDragging());
@@ -123,7 +117,7 @@ TEST_F(SceneReload, ReloadsDuringPlayNeverReachTheOldSceneAndTheNextLevelIsWon) 
         SCOPED_TRACE("while the guided hint is solving");
         map->Hint();
         ASSERT_TRUE(map->IsHinting());
-        ReloadParkingScene();
+        ReloadMainScene();
         // Give the old solve time to come back into nothing.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
         while (std::chrono::steady_clock::now() < until) {
@@ -137,7 +131,7 @@ TEST_F(SceneReload, ReloadsDuringPlayNeverReachTheOldSceneAndTheNextLevelIsWon) 
     {
         SCOPED_TRACE("during the win animation");
         PlayToTheLastSlideAndStepUntil([this] { return map->DoWin(); });
-        ReloadParkingScene();
+        ReloadMainScene();
         EXPECT_EQ(HandlersNow(), single);
         EXPECT_FALSE(map->DoWin());
         Step(120);  // past the old end sequence's delays
@@ -153,15 +147,15 @@ TEST_F(SceneReload, ReloadsDuringPlayNeverReachTheOldSceneAndTheNextLevelIsWon) 
             Step();
         }
         ASSERT_TRUE(Gameplay()->IsEnded());
-        ReloadParkingScene();
+        ReloadMainScene();
         EXPECT_EQ(HandlersNow(), single);
     }
     {
         SCOPED_TRACE("the next level, to the win");
         EXPECT_EQ(controller->LevelIndex(), before + 1);
-        EXPECT_EQ(TextOf("LevelText"), "Level " + std::to_string(before + 2) +
-                                           " \u00b7 Difficulty " +
-                                           std::to_string(controller->LevelMap()->Difficulty()));
+        EXPECT_EQ(TextOf("Level_TMP"), "Level " + std::to_string(before + 2));
+        EXPECT_EQ(TextOf("Difficulty_TMP"),
+                  "Difficulty " + std::to_string(controller->LevelMap()->Difficulty()));
         // The pointer relay of the new scene is the registered one: the drags below go through it.
         ASSERT_NE(MyManager::MyListener::Mouse::MyMouseListener::Instance(), nullptr);
         PlayStoredSolution();
@@ -170,7 +164,8 @@ TEST_F(SceneReload, ReloadsDuringPlayNeverReachTheOldSceneAndTheNextLevelIsWon) 
         ASSERT_NE(result, nullptr);
         EXPECT_TRUE(result->_isWinGame);
         EXPECT_EQ(result->_level, before + 2);
-        EXPECT_NE(TextOf("WinText").find("Level complete!"), std::string::npos);
+        ASSERT_TRUE(StepUntilShown("UIWingamePanel"));
+        EXPECT_EQ(TextOf("Banner_TMP"), "Best Move!!!");
     }
 }
 

@@ -15,8 +15,11 @@
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameStartOrder.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
+#include "scenes/PresentationObjects.h"
 #include "scenes/StartupScene.h"
+#include "scenes/StoreObjects.h"
 
 namespace TestSupport {
 
@@ -49,6 +52,8 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     Scenes::AddServiceManagers(root);
     Scenes::AddInterface(root, nullptr);
     Scenes::AddAdsManager(root);
+    Scenes::AddStoreAndHouseAds(root);
+    Scenes::AddPresentationManagers(root);
     Engine::GameObject::Create("AudioManager", root->transform())
         ->AddComponent<GameElement::Audio::AudioManager>()
         ->_openAudioDevice = false;
@@ -62,6 +67,7 @@ inline GameManagerTree BuildGameManagerTree(bool testMode = false) {
     tree.gameplay = Engine::GameObject::Create("GameplayManager", root->transform())
                         ->AddComponent<GameCore::Gameplay::GameplayManager>();
     tree.gameplay->_bgm_audioAsset = SilentMusic();
+    Scenes::AddInterfaceEffects(root, *tree.gameplay);
     return tree;
 }
 

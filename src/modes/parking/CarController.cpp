@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modes/parking/CarBody.h"
+#include "modes/parking/CarEffects.h"
 #include "modes/parking/CarMotion.h"
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
@@ -61,6 +62,37 @@ bool OnAxis(const Car& car, DragDirection direction) {
 }
 
 }  // namespace
+
+void CarController::NoteSlide(const Lotrix::Car& committed, bool drivesOut) {
+    const bool horizontal = prvCar.IsHorizontal();
+    const int32_t from = horizontal ? prvCar.column : prvCar.row;
+    const int32_t to = horizontal ? committed.column : committed.row;
+    slideHits_ = false;
+    slideCells_ = std::abs(to - from);
+    if (drivesOut || to == from) {
+        return;
+    }
+    // Rows count downwards, world y runs up.
+    const bool increasing = to > from;
+    slideDirection_ = horizontal ? Engine::Vector2{increasing ? 1.0f : -1.0f, 0.0f}
+                                 : Engine::Vector2{0.0f, increasing ? -1.0f : 1.0f};
+    const int32_t room = horizontal ? (increasing ? movement.right : movement.left)
+                                    : (increasing ? movement.down : movement.up);
+    slideHits_ = slideCells_ == room;
+}
+
+Engine::Vector3 CarController::BodyPoint(Engine::Vector2 direction, float along) const {
+    if (trans == nullptr || levelMap_ == nullptr) {
+        return {};
+    }
+    const Engine::Vector3 middle =
+        trans->childCount() > 0 ? trans->GetChild(0)->localPosition() : Engine::Vector3{};
+    const Engine::Vector2 cell = levelMap_->CellDistance();
+    const float length = static_cast<float>(Car().length);
+    const Engine::Vector3 local{middle.x + direction.x * cell.x * length * along,
+                                middle.y + direction.y * cell.y * length * along, 0.0f};
+    return trans->TransformPoint(local);
+}
 
 const Lotrix::Car& CarController::Car() const {
     static const Lotrix::Car kNone;
@@ -179,6 +211,7 @@ void CarController::OnPointerEndDrag(LevelMap* levelMap, const CarDrag& g) {
     const bool tutorialCell = value == (horizontal ? tutCar.column : tutCar.row);
     const bool taken = !levelMap->IsTutLevel() || drivesOut || tutorialCell;
     const Lotrix::Car committed = taken ? AtSlidingCoordinate(prvCar, value) : prvCar;
+    NoteSlide(committed, drivesOut);
     if (drivesOut) {
         levelMap->SetDoWin(true);
     }
@@ -227,8 +260,25 @@ void CarController::OnMovementDone() {
         levelMap_->WinGame();
     } else {
         levelMap_->CheckCanWin();
+        if (slideHits_) {
+            CarEffects::Impact(BodyPoint(slideDirection_, 0.5f), slideDirection_, slideCells_);
+        } else if (slideCells_ > 0) {
+            CarEffects::Stop(BodyPoint(slideDirection_, 0.0f), slideDirection_);
+        }
     }
+    slideHits_ = false;
+    slideCells_ = 0;
     Sdk::Haptics::PlayPreset(Sdk::HapticPreset::LightImpact);
+}
+
+void CarController::KickUpDust(Engine::Vector3 to) const {
+    const Engine::Vector3 delta = to - trans->localPosition();
+    const float distance = delta.magnitude();
+    if (distance < 0.05f) {
+        return;
+    }
+    const Engine::Vector2 direction{delta.x / distance, delta.y / distance};
+    CarEffects::SetOff(BodyPoint(direction, -0.5f), direction);
 }
 
 void CarController::SlideTo(const Lotrix::Car& target, SlideKind kind,
@@ -241,6 +291,9 @@ void CarController::SlideTo(const Lotrix::Car& target, SlideKind kind,
     }
     const Engine::Vector3 to = levelMap_->GetCarPosition(
         drivingOut ? OutOfTheLot(target, levelMap_->Map().width) : target);
+    if (kind != SlideKind::Place) {
+        KickUpDust(to);
+    }
     switch (kind) {
         case SlideKind::Release:
             CarMotion::SlideLocal(trans, to, kSnapSeconds, MotionEase::OutBack, kSnapOvershoot,

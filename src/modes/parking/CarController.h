@@ -75,6 +75,13 @@ class CarController : public Engine::Component {
   protected:
     // Shows a body sprite on the first child.
     void SetBodySprite(const std::string& sprite);
+    // A world point on the car's body: its middle moved by `along` car-lengths in `direction`
+    // (half a length reaches its front or rear edge).
+    Engine::Vector3 BodyPoint(Engine::Vector2 direction, float along) const;
+    // Remembers how the release slide to `committed` goes (a drive-out is no slide here).
+    void NoteSlide(const Lotrix::Car& committed, bool drivesOut);
+    // Dust from the rear of a car setting off towards local position `to`.
+    void KickUpDust(Engine::Vector3 to) const;
 
     int32_t index = 0;
     bool isMainCar = false;
@@ -91,6 +98,11 @@ class CarController : public Engine::Component {
     float speed = 0.0f;
     int32_t value = 0;
     std::string bodySprite;
+    // The player's current slide, for its dust and its impact: the way it goes (world), the
+    // cells it covers, and whether it runs up against a car or the wall.
+    Engine::Vector2 slideDirection_;
+    int32_t slideCells_ = 0;
+    bool slideHits_ = false;
 };
 
 }  // namespace Gameplays::Lotrix

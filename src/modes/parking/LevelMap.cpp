@@ -4,6 +4,7 @@
 
 #include "levels/parking/LevelFile.h"
 #include "modes/parking/CarController.h"
+#include "modes/parking/CarEffects.h"
 #include "modes/parking/CarMotion.h"
 #include "modes/parking/ExitArrow.h"
 #include "modes/parking/GameplayController_Lotrix.h"
@@ -300,6 +301,7 @@ void LevelMap::WinGame() {
     Engine::Debug::Diagnostic("Wingame");
     if (mainCarController != nullptr) {
         mainCarController->DeactiveFinishEffect();
+        CarEffects::WinBurst(mainCarController->transform()->position());
     }
     CarMotion::ScaleTo(transform(), kWinScale, kWinScaleSeconds, MotionEase::InBack,
                        kWinScaleOvershoot);

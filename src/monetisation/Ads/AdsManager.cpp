@@ -112,8 +112,7 @@ void AdsManager::LateStart() {
 
 Engine::Routine AdsManager::IELoadAds() {
     co_await Engine::WaitForSecondsRealtime{_loadDelay};
-    if (!_adControllers.empty()) {
-        IAdController* first = _adControllers.front();
+    if (IAdController* first = FirstController()) {
         if (GameSettingData::Ads_Enable()) {
             first->Banner_LoadAd();
             first->Interstitial_LoadAd();
@@ -159,8 +158,9 @@ IAdController* AdsManager::ShowFirst(IAdController* preferred, Show show) {
         return preferred;
     }
     // The first controller whose advert opens ends the round: never two full-screen adverts.
-    for (IAdController* controller : _adControllers) {
-        if (controller != preferred && (controller->*show)()) {
+    for (const Engine::Ref<IAdController>& source : _adControllers) {
+        IAdController* controller = source.Get();
+        if (controller != nullptr && controller != preferred && (controller->*show)()) {
             return controller;
         }
     }
@@ -176,7 +176,8 @@ bool AdsManager::Interstitial_ShowImmediately() {
         return false;  // one full-screen advert at a time
     }
     const int failsBefore = showFailures_;
-    if (ShowFirst(_adController_Interstitial, &IAdController::Interstitial_ShowAd) != nullptr) {
+    if (ShowFirst(_adController_Interstitial.Get(), &IAdController::Interstitial_ShowAd) !=
+        nullptr) {
         // A source may report the failure before its show call returns; the advert is then
         // not on screen, and the failure's follow-up runs on the next frame.
         if (showFailures_ == failsBefore) {
@@ -208,14 +209,14 @@ void AdsManager::Interstitial_ShowWithAction(std::function<void()> adAction, boo
 }
 
 void AdsManager::Interstitial_Load() {
-    if (!_adControllers.empty()) {
-        _adControllers.front()->Interstitial_LoadAd();
+    if (IAdController* first = FirstController()) {
+        first->Interstitial_LoadAd();
     }
 }
 
 void AdsManager::Reward_Load() {
-    if (!_adControllers.empty()) {
-        _adControllers.front()->Rewarded_LoadAd();
+    if (IAdController* first = FirstController()) {
+        first->Rewarded_LoadAd();
     }
 }
 
@@ -242,7 +243,7 @@ bool AdsManager::Reward_Show(int rewardedId) {
         return true;
     }
     const int failsBefore = showFailures_;
-    if (ShowFirst(_adController_Reward, &IAdController::Rewarded_ShowAd) != nullptr) {
+    if (ShowFirst(_adController_Reward.Get(), &IAdController::Rewarded_ShowAd) != nullptr) {
         if (showFailures_ == failsBefore) {
             _reward_Showing = true;
         }
@@ -290,28 +291,36 @@ bool AdsManager::Banner_ShowImmediately() {
 
 void AdsManager::Banner_Hide() {
     _banner_Show = false;
-    for (IAdController* controller : _adControllers) {
-        controller->Banner_HideAd();
+    for (const Engine::Ref<IAdController>& controller : _adControllers) {
+        if (controller) {
+            controller->Banner_HideAd();
+        }
     }
 }
 
 void AdsManager::Banner_Destroy() {
-    for (IAdController* controller : _adControllers) {
-        controller->Banner_DestroyAd();
+    for (const Engine::Ref<IAdController>& controller : _adControllers) {
+        if (controller) {
+            controller->Banner_DestroyAd();
+        }
     }
 }
 
 // --- What the controllers report -------------------------------------------------------------
+
+IAdController* AdsManager::FirstController() const {
+    return _adControllers.empty() ? nullptr : _adControllers.front().Get();
+}
 
 IAdController* AdsManager::ControllerAt(int index) const {
     if (index < 0 || index >= static_cast<int>(_adControllers.size())) {
         Engine::Debug::LogWarning("AdsManager: no ad controller at index " + std::to_string(index));
         return nullptr;
     }
-    return _adControllers[static_cast<std::size_t>(index)];
+    return _adControllers[static_cast<std::size_t>(index)].Get();
 }
 
-void AdsManager::RecordLoadFailed(LoadRetry& retry, IAdController*& current, int index,
+void AdsManager::RecordLoadFailed(LoadRetry& retry, Engine::Ref<IAdController>& current, int index,
                                   const char* what, const std::string& reason) {
     if (current != nullptr && current->Index() == index) {
         current = nullptr;
@@ -422,7 +431,9 @@ void AdsManager::RunReload(LoadRetry& retry, void (IAdController::*load)()) {
     if (next >= _adControllers.size()) {
         next = 0;
     }
-    (_adControllers[next]->*load)();
+    if (IAdController* controller = _adControllers[next].Get()) {
+        (controller->*load)();
+    }
 }
 
 void AdsManager::UpdateBanner() {

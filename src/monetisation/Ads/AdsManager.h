@@ -11,6 +11,7 @@
 #include "monetisation/Ads/InterstitialGap.h"
 #include "monetisation/Ads/RewardedPayouts.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Subscription.h"
 
@@ -98,11 +99,11 @@ class AdsManager : public Abstract::SingletonAbstract<AdsManager> {
     float _interstitial_ActionTimeout = 90.0f;  // real seconds an advert may hold an action
 
     // --- State (read by tests and the scene dump) -----------------------------------------
-    const std::vector<IAdController*>& AdControllers() const { return _adControllers; }
-    IAdController* AdController_Banner() const { return _adController_Banner; }
-    IAdController* AdController_Interstitial() const { return _adController_Interstitial; }
-    IAdController* AdController_Reward() const { return _adController_Reward; }
-    IAdController* AdController_Offline() const { return _adController_Offline; }
+    const std::vector<Engine::Ref<IAdController>>& AdControllers() const { return _adControllers; }
+    IAdController* AdController_Banner() const { return _adController_Banner.Get(); }
+    IAdController* AdController_Interstitial() const { return _adController_Interstitial.Get(); }
+    IAdController* AdController_Reward() const { return _adController_Reward.Get(); }
+    IAdController* AdController_Offline() const { return _adController_Offline.Get(); }
     void SetAdController_Offline(IAdController* controller) { _adController_Offline = controller; }
     bool IsBannerShowPending() const { return _banner_Show; }
     float BannerShowTime_Cooldown() const { return _banner_ShowTime_Cooldown; }
@@ -129,26 +130,29 @@ class AdsManager : public Abstract::SingletonAbstract<AdsManager> {
 
     void CollectControllers();
     IAdController* ControllerAt(int index) const;
+    // The main source (the first in the list), or null when it has gone.
+    IAdController* FirstController() const;
     void EndInterstitialFollowUp();
     Engine::Routine IELoadAds();
     void OnFocusRegained();
     // The show loop: asks each controller in turn, stopping at the first whose advert opens.
     template <class Show>
     IAdController* ShowFirst(IAdController* preferred, Show show);
-    void RecordLoadFailed(LoadRetry& retry, IAdController*& current, int index, const char* what,
-                          const std::string& reason);
+    void RecordLoadFailed(LoadRetry& retry, Engine::Ref<IAdController>& current, int index,
+                          const char* what, const std::string& reason);
     void RunReload(LoadRetry& retry, void (IAdController::*load)());
     void UpdateBanner();
     void RunPayout();
     void ShowErrorNotice(const std::string& text);
 
     bool _isInitialized = false;
-    std::vector<IAdController*> _adControllers;
-    IAdController* _adController_Banner = nullptr;
-    IAdController* _adController_Interstitial = nullptr;
-    IAdController* _adController_Reward = nullptr;
-    IAdController* _adController_Native = nullptr;
-    IAdController* _adController_Offline = nullptr;
+    // Weak: a source that goes (its object destroyed) reads null and is passed over.
+    std::vector<Engine::Ref<IAdController>> _adControllers;
+    Engine::Ref<IAdController> _adController_Banner;
+    Engine::Ref<IAdController> _adController_Interstitial;
+    Engine::Ref<IAdController> _adController_Reward;
+    Engine::Ref<IAdController> _adController_Native;
+    Engine::Ref<IAdController> _adController_Offline;
 
     bool _banner_LoadSuccess = false;
     int _banner_LoadSuccess_Index = 0;

@@ -40,11 +40,13 @@ std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
 
 // Creates a new temporary file for `path`. O_EXCL and O_NOFOLLOW: whatever stands under the
 // name already (a planted link above all) is never opened; another name is drawn instead.
-int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary,
+                    unsigned permissions) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary = TemporaryNameFor(path);
         const int fd =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   static_cast<mode_t>(permissions));
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -106,14 +108,15 @@ WriteError CreatePrivateFolder(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
-WriteError WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+WriteError WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               unsigned permissions) {
     const std::filesystem::path folder = path.parent_path();
     if (auto error = CreatePrivateFolder(folder)) {
         return error;
     }
 
     std::filesystem::path temporary;
-    int fd = CreateTemporary(path, temporary);
+    int fd = CreateTemporary(path, temporary, permissions);
     if (fd < 0) {
         return Describe("cannot create", temporary, errno);
     }

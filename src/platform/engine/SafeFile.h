@@ -34,8 +34,10 @@ struct FileRead {
 // are flushed to the disk, and the temporary file is renamed over the old one. The temporary
 // file has a name no one can guess and is made new (a link planted in its place is never
 // followed). Missing folders are created private to the player (CreatePrivateFolder). On
-// failure the old file is left as it was.
-WriteError WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// failure the old file is left as it was. `permissions` are the new file's mode (before the
+// process's umask): 0600 for a secret only the player may read.
+WriteError WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               unsigned permissions = 0644);
 
 // Creates `folder` and any missing folders above it, readable by the player alone (mode 0700);
 // folders that exist keep their mode.

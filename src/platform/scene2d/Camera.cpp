@@ -1,6 +1,7 @@
 #include "platform/scene2d/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -37,26 +38,46 @@ float Camera::pixelsPerUnit() const {
     return Viewport::kReferenceHeight / (2.0f * size);
 }
 
+// The camera turns about its viewing axis (z) with its object; the world on screen turns the
+// other way. A screen shake uses it.
+namespace {
+float RollOf(const Transform* t) {
+    return t->eulerAngles().z * Mathf::Deg2Rad;
+}
+}  // namespace
+
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 eye = transform()->position();
     const float ppu = pixelsPerUnit();
-    return {Viewport::kReferenceWidth / 2 + (world.x - eye.x) * ppu,
-            Viewport::kReferenceHeight / 2 - (world.y - eye.y) * ppu, world.z - eye.z};
+    const float roll = RollOf(transform());
+    const float c = std::cos(roll);
+    const float s = std::sin(roll);
+    const float dx = world.x - eye.x;
+    const float dy = world.y - eye.y;
+    const float vx = dx * c + dy * s;
+    const float vy = -dx * s + dy * c;
+    return {Viewport::kReferenceWidth / 2 + vx * ppu, Viewport::kReferenceHeight / 2 - vy * ppu,
+            world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Vector3 eye = transform()->position();
     const float ppu = pixelsPerUnit();
-    return {eye.x + (screen.x - Viewport::kReferenceWidth / 2) / ppu,
-            eye.y - (screen.y - Viewport::kReferenceHeight / 2) / ppu, eye.z + screen.z};
+    const float roll = RollOf(transform());
+    const float c = std::cos(roll);
+    const float s = std::sin(roll);
+    const float vx = (screen.x - Viewport::kReferenceWidth / 2) / ppu;
+    const float vy = -(screen.y - Viewport::kReferenceHeight / 2) / ppu;
+    return {eye.x + vx * c - vy * s, eye.y + vx * s + vy * c, eye.z + screen.z};
 }
 
 Render::Affine Camera::WorldToScreen() const {
     const Vector3 eye = transform()->position();
     const double ppu = pixelsPerUnit();
-    return Render::Affine::Translation(Viewport::kReferenceWidth / 2 - eye.x * ppu,
-                                       Viewport::kReferenceHeight / 2 + eye.y * ppu) *
-           Render::Affine::Scaling(ppu, -ppu);
+    return Render::Affine::Translation(Viewport::kReferenceWidth / 2,
+                                       Viewport::kReferenceHeight / 2) *
+           Render::Affine::Scaling(ppu, -ppu) * Render::Affine::Rotation(-RollOf(transform())) *
+           Render::Affine::Translation(-eye.x, -eye.y);
 }
 
 }  // namespace Engine

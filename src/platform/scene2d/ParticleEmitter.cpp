@@ -9,11 +9,21 @@ namespace Engine {
 
 void ParticleEmitter::Play() {
     Vector2 at{Viewport::kReferenceWidth / 2, Viewport::kReferenceHeight / 2};
+    // The burst turns with the object (and against a rolled camera). Screen angles run
+    // clockwise (y down), world turns anticlockwise.
+    double turn = transform()->eulerAngles().z * Mathf::Deg2Rad;
     if (const Camera* camera = Camera::main()) {
         const Vector3 p = camera->WorldToScreenPoint(transform()->position());
         at = {p.x, p.y};
+        turn -= camera->transform()->eulerAngles().z * Mathf::Deg2Rad;
     }
-    EmitAt(burst, at);
+    if (turn == 0.0) {
+        EmitAt(burst, at);
+        return;
+    }
+    Render::ParticleBurst turned = burst;
+    turned.direction -= turn;
+    EmitAt(turned, at);
 }
 
 void ParticleEmitter::EmitAt(const Render::ParticleBurst& what, Vector2 screenPoint) {

@@ -16,7 +16,8 @@ class ParticleEmitter : public Renderer2D {
 
     Render::ParticleBurst burst;
 
-    // Emits `burst` where the object is on screen (through the main camera).
+    // Emits `burst` where the object is on screen (through the main camera), its direction
+    // turned with the object's rotation about z.
     void Play();
     // Emits a burst at a screen point (reference units, top left origin).
     void EmitAt(const Render::ParticleBurst& what, Vector2 screenPoint);

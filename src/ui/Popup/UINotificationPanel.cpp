@@ -1,9 +1,12 @@
 #include "ui/Popup/UINotificationPanel.h"
 
+#include "core/PlayerNotice.h"
+#include "platform/engine/MainThread.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Popup {
+
 void UINotificationPanel::Initialized(int id, bool isMenu) {
     UIPanelAbstract::Initialized(id, isMenu);
     instance_ = this;
@@ -35,6 +38,35 @@ void UINotificationPanel::Setup(const std::string& title, const std::string& mes
         _uINotificationStructs.push_back(std::move(entry));
     } else {
         _uINotificationStructs.push_front(std::move(entry));
+    }
+}
+
+void UINotificationPanel::LoadPanel() {
+    UIPanelAbstract::LoadPanel();
+    // Notices may come from any thread; the popup takes them on the main thread, in the order
+    // they were posted (the pending list keeps it, so a burst is shown oldest first).
+    Listen(PlayerNotice::OnPosted(), [](const std::string&) {
+        Engine::MainThread::Post([] {
+            if (UINotificationPanel* panel = Instance()) {
+                panel->TakePlayerNotices();
+            }
+        });
+    });
+    TakePlayerNotices();
+}
+
+void UINotificationPanel::TakePlayerNotices() {
+    const std::vector<std::string> notices = PlayerNotice::TakePending();
+    if (notices.empty()) {
+        return;
+    }
+    for (const std::string& notice : notices) {
+        Setup(_titleDefault, notice, UINotificationType::Warning);
+    }
+    if (_uIManager != nullptr) {
+        _uIManager->OpenPanel(this);
+    } else {
+        OpenPanel();
     }
 }
 

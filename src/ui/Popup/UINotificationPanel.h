@@ -29,7 +29,13 @@ class UINotificationPanel : public UIPanelAbstract {
     // Queued messages, the one shown last (oldest at the back).
     const std::deque<UINotificationStruct>& Queue() const { return _uINotificationStructs; }
 
+    // Shows the player notices (core/PlayerNotice) not shown yet, oldest first.
+    void TakePlayerNotices();
+
     void Initialized(int id, bool isMenu) override;
+    // From the interface's start on, every player notice reaches this popup: those posted
+    // earlier at once, later ones on the main thread's next frame.
+    void LoadPanel() override;
     void OpenPanel() override;
     void UpdateUI() override;
     void OnClick_BackBt() override;

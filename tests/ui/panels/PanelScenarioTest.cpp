@@ -1,6 +1,6 @@
-// The whole game booted headless into parking level 1, with the panels opened and closed by
-// taps and keys through the event system, as a player would; screenshots of each screen land in
-// the build folder's "panels" directory.
+// The whole game booted headless into parking level 1 (its play screen), with the panels opened and
+// closed by taps and keys through the event system, as a player would; screenshots of each screen
+// land in the build folder's "panels" directory.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ namespace {
 
 using MyManager::GameSetting::GameSettingData;
 using MyManager::UI::UIManager;
+using MyManager::UI::UIPanelAbstract;
 using MyManager::UI::Menu::UISettingPanel;
 using MyManager::UI::Popup::UINotificationPanel;
 using MyManager::UI::Popup::UIQuitGamePanel;
@@ -81,10 +82,15 @@ TEST_F(PanelScenario, SettingsQuitAndNotificationsThroughTapsAndKeys) {
     UISettingPanel* settings = UISettingPanel::Instance();
     ASSERT_NE(settings, nullptr);
 
-    // The gear opens the settings over the level; every switch answers at once and is saved.
-    Tap("PlayCanvas/SettingBt");
+    // The play screen's gear opens the settings; the level waits under them. Every switch
+    // answers at once and is saved.
+    UIPanelAbstract* play = UIManager::Instance()->GetCurrentPanel();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->gameObject()->name(), "UIPlayPanel");
+    Tap("GameManager/UICanvas/Menus/UIPlayPanel/SettingBt");
     Settle();
     ASSERT_TRUE(settings->IsActive());
+    EXPECT_TRUE(Gameplay()->IsPausing());
     Shot("02_settings");
     const int quality = Engine::QualitySettings::GetQualityLevel();
     Tap("GameManager/UICanvas/Menus/UISettingPanel/Card/Switches/SoundBt");
@@ -119,20 +125,25 @@ TEST_F(PanelScenario, SettingsQuitAndNotificationsThroughTapsAndKeys) {
     Key("Return");
     EXPECT_TRUE(audio->_isEnable_BGM);
 
-    // Escape closes the settings and the level plays on.
+    // Escape goes back to the play screen and the level plays on.
     Key("Escape");
     Settle();
     EXPECT_FALSE(settings->IsActive());
-    EXPECT_EQ(UIManager::Instance()->GetCurrentPanel(), nullptr);
+    EXPECT_EQ(UIManager::Instance()->GetCurrentPanel(), play);
+    EXPECT_TRUE(play->IsActive());
+    EXPECT_FALSE(Gameplay()->IsPausing());
+    EXPECT_TRUE(ParkingTest::GameplayController_Lotrix::IsPlaying());
 
-    // Escape on the play field offers to quit; Enter stays in the game.
-    Key("Escape");
+    // The quit popup (the home screen's answer to Escape) over the play screen: Enter stays in
+    // the game.
+    UIManager::Instance()->OpenPanel(UIQuitGamePanel::Instance());
     Settle();
     ASSERT_TRUE(UIQuitGamePanel::Instance()->IsActive());
     Shot("04_quit");
     Key("Return");
     Settle();
     EXPECT_FALSE(UIQuitGamePanel::Instance()->IsActive());
+    EXPECT_EQ(UIManager::Instance()->GetCurrentPanel(), play);
 
     // Two messages: the first shows, OK shows the second, OK again closes.
     UINotificationPanel* notification = UINotificationPanel::Instance();

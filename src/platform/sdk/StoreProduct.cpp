@@ -1,0 +1,27 @@
+#include "platform/sdk/StoreProduct.h"
+
+namespace Sdk {
+
+const char* NameOf(StoreFailureReason reason) {
+    switch (reason) {
+        case StoreFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case StoreFailureReason::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case StoreFailureReason::ProductUnavailable:
+            return "ProductUnavailable";
+        case StoreFailureReason::SignatureInvalid:
+            return "SignatureInvalid";
+        case StoreFailureReason::UserCancelled:
+            return "UserCancelled";
+        case StoreFailureReason::PaymentDeclined:
+            return "PaymentDeclined";
+        case StoreFailureReason::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case StoreFailureReason::Unknown:
+            break;
+    }
+    return "Unknown";
+}
+
+}  // namespace Sdk

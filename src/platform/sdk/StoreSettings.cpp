@@ -1,0 +1,90 @@
+#include "platform/sdk/StoreSettings.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Json.h"
+#include "platform/engine/SafeFile.h"
+#include "platform/sdk/SettingsField.h"
+
+namespace Sdk {
+namespace {
+
+constexpr StoreOutcome kOutcomes[] = {StoreOutcome::Buy, StoreOutcome::Cancel, StoreOutcome::Fail,
+                                      StoreOutcome::Pending, StoreOutcome::Owned};
+
+void KeepSane(double& field, double fallback, const char* key) {
+    if (!(field >= 0.0) || field > 3600.0) {
+        Engine::Debug::LogWarning(std::string(StoreSettings::kFileName) + ": '" + key +
+                                  "' out of range; the default stays");
+        field = fallback;
+    }
+}
+
+}  // namespace
+
+const char* StoreSettings::NameOf(StoreOutcome outcome) {
+    switch (outcome) {
+        case StoreOutcome::Buy:
+            return "buy";
+        case StoreOutcome::Cancel:
+            return "cancel";
+        case StoreOutcome::Fail:
+            return "fail";
+        case StoreOutcome::Pending:
+            return "pending";
+        case StoreOutcome::Owned:
+            return "owned";
+    }
+    return "buy";
+}
+
+StoreSettings StoreSettings::Read() {
+    StoreSettings settings;
+    const std::filesystem::path path = Engine::Application::persistentDataPath() / kFileName;
+    std::optional<std::string> text = Engine::ReadWholeFile(path);
+    if (!text) {
+        return settings;
+    }
+    std::string error;
+    std::optional<Engine::Json::Value> json = Engine::Json::Parse(*text, error);
+    if (!json || !json->is_object()) {
+        Engine::Debug::LogWarning(path.string() + " is not a JSON object; the defaults stay" +
+                                  (error.empty() ? "" : ": " + error));
+        return settings;
+    }
+    for (const auto& [key, value] : json->items()) {
+        if (key != "initSeconds" && key != "unavailable" && key != "pendingSeconds" &&
+            key != "outcomes") {
+            Engine::Debug::LogWarning(std::string(kFileName) + ": unknown key '" + key +
+                                      "' ignored");
+        }
+    }
+    const StoreSettings defaults;
+    TakeSettingsField(*json, kFileName, "initSeconds", settings.initSeconds);
+    TakeSettingsField(*json, kFileName, "unavailable", settings.unavailable);
+    TakeSettingsField(*json, kFileName, "pendingSeconds", settings.pendingSeconds);
+    KeepSane(settings.initSeconds, defaults.initSeconds, "initSeconds");
+    KeepSane(settings.pendingSeconds, defaults.pendingSeconds, "pendingSeconds");
+    std::vector<std::string> names;
+    TakeSettingsField(*json, kFileName, "outcomes", names);
+    for (const std::string& name : names) {
+        bool known = false;
+        for (StoreOutcome outcome : kOutcomes) {
+            if (name == NameOf(outcome)) {
+                settings.outcomes.push_back(outcome);
+                known = true;
+            }
+        }
+        if (!known) {
+            Engine::Debug::LogWarning(std::string(kFileName) + ": unknown outcome '" + name +
+                                      "' ignored (buy, cancel, fail, pending or owned)");
+        }
+    }
+    return settings;
+}
+
+}  // namespace Sdk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+
+namespace MyManager::UI::Utilities {
+
+// Lays its children out in a row, and can do so at once instead of before the next frame (a screen
+// that reads the sizes right after filling its content).
+class MyHorizontalLayoutGroup : public Engine::UI::HorizontalLayoutGroup {
+  public:
+    // Lays this element and everything under it out now.
+    void DoLayout() { Engine::UI::LayoutRebuilder::Rebuild(gameObject()); }
+    std::string TypeName() const override { return "MyHorizontalLayoutGroup"; }
+};
+
+}  // namespace MyManager::UI::Utilities
