@@ -5,6 +5,8 @@
 
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UILoadLevelPanel.h"
 #include "ui/Menu/UISelectLevelPanel.h"
@@ -33,6 +35,8 @@ TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     StandInPanel* play = AddStandInPlayPanel();
     EXPECT_EQ(CurrentPanel(), "UIHomePanel");
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 1");
+    EXPECT_FALSE(Shown(kHome + "SkinShopPanelBt")) << "no skin shop in this interface yet";
+    EXPECT_FALSE(Shown(kHome + "SpinRewardBt"));
     Shot("01_home");
 
     // Back on the first screen asks before leaving; staying is what Enter does.
@@ -112,7 +116,26 @@ TEST_F(MenuScenario, TheLevelGridMovesWithTheArrowKeysAndEnterPlays) {
     Settle();
     Tap(kHome + "SelectMode 0");
     Settle();
-    Key("Return");  // the pack list: its first pack
+    // The pack list follows the keyboard: a pack far down scrolls into view.
+    for (int i = 0; i < 9; ++i) {
+        Key("Down");
+    }
+    Step(2);
+    const auto* focused = Engine::UI::EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->name(), "SelectPackBt 8");
+    Engine::UI::LayoutRebuilder::RebuildAll();
+    const Engine::Rect pack = focused->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    const Engine::Rect view = Object(kPacks + "PackList/Viewport")
+                                  ->GetComponent<Engine::UI::RectTransform>()
+                                  ->ScreenRect();
+    EXPECT_GE(pack.y, view.y);
+    EXPECT_LE(pack.y + pack.height, view.y + view.height + 0.5f);
+    Shot("12_packs_scrolled");
+    for (int i = 0; i < 8; ++i) {
+        Key("Up");
+    }
+    Key("Return");  // the first pack
     Settle();
     ASSERT_EQ(CurrentPanel(), "UISelectLevelPanel");
     Key("Right");  // lands on the current level first
