@@ -8,6 +8,8 @@
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
+#include "monetisation/IAP/IAPManager.h"
+#include "monetisation/IAP/IAPProductIDs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,15 +19,19 @@
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/PanelLook.h"
 #include "ui/Element/SkinPreviewController.h"
+#include "ui/Element/UIFreeSkinProgressBar.h"
 #include "ui/Element/UIRemoveAdsBt.h"
 #include "ui/Menu/UICoinShopPanel.h"
 #include "ui/Menu/UIFreeGiftPanel.h"
 #include "ui/Menu/UIFreeSkinPanel.h"
+#include "ui/Menu/UIHomePanel.h"
+#include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UISkinBt.h"
 #include "ui/Menu/UISkinRewardPanel.h"
 #include "ui/Menu/UISkinShopPanel.h"
 #include "ui/Menu/UISpinRewardItem.h"
 #include "ui/Menu/UISpinRewardPanel.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
 
@@ -51,6 +57,11 @@ constexpr int kTileColumns = 3;
 
 RectTransform* RectOf(Engine::Component* component) {
     return component->GetComponent<RectTransform>();
+}
+
+// The rectangle of a button's label.
+RectTransform* Rect_Text(Button* button) {
+    return button->GetComponentInChildren<Text>()->GetComponent<RectTransform>();
 }
 
 Image* Picture(Transform* parent, const std::string& name, const std::string& sprite,
@@ -409,12 +420,115 @@ void BuildCoinShop(Transform* menus) {
             "Coin Pack " + std::to_string(pack + 1), "button_blue",
             {pack % 2 == 0 ? -250.0f : 250.0f, 300.0f - 200.0f * static_cast<float>(pack / 2)},
             {460, 160});
+        buy->GetComponentInChildren<Text>()->spriteNames = {"coin"};
         buy->Listen(buy->onClick, [panel, pack] { panel->OnClick_BuyIAPCoinBt(pack); });
     }
     Button* removeAds = AddButton(object->transform(), "RemoveAdsBt", "Remove Ads", "button_green",
                                   {0, -420}, {560, 150});
     Bind(removeAds, panel, &UICoinShopPanel::OnClick_RemoveAdsBt);
     removeAds->gameObject()->AddComponent<MyManager::UI::Element::UIRemoveAdsBt>();
+    using MyManager::Plugin::IAP::IAPManager;
+    using MyManager::Plugin::IAP::IAPProductIDs;
+    panel->_buyCoinPack = [](int pack) {
+        IAPManager::BuyProduct_Handle("CoinPack" + std::to_string(pack + 1));
+    };
+    panel->_buyRemoveAds = [] { IAPManager::BuyProduct_Handle(IAPProductIDs::removeAds); };
+}
+
+// The win screen's gift bar: the gift box, the bar filling towards it and its percent, between
+// the next button and the round buttons; the extra-progress advert stays hidden there.
+void AddGiftBar(UIWingamePanel* win) {
+    Transform* card = win->transform()->Find("Card");
+    if (card == nullptr) {
+        return;
+    }
+    RectTransform* group = WidgetFactory::CreateRect(card, "FreeSkinObj", {820, 110});
+    group->Place({0.5f, 1.0f}, {0, -1165}, {820, 110});
+    auto* bar = group->gameObject()->AddComponent<MyManager::UI::Element::UIFreeSkinProgressBar>();
+    bar->_kind = MyManager::UI::Element::UIFreeSkinProgressBar::Kind::Gift;
+    bar->_panel = win;
+    bar->_freeSkinObj = group->gameObject();
+    Picture(group->transform(), "Gift_Img", "gift_box", {100, 100}, {-350, 0});
+    Image* track = WidgetFactory::CreateImage(group->transform(), "Slider", {520, 44},
+                                              Engine::Color{0.84f, 0.88f, 0.94f, 1.0f}, "", 22);
+    RectOf(track)->anchoredPosition = {-20, 0};
+    Image* fill = WidgetFactory::CreateImage(track->transform(), "Fill", {0, 0},
+                                             Engine::Color{1.0f, 0.74f, 0.1f, 1.0f}, "", 22);
+    RectOf(fill)->Stretch(4, 4, 4, 4);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    bar->_slider_Img = fill;
+    bar->_percent_TMP =
+        Label(group->transform(), "Percent_TMP", "00.0%", {200, 70}, 44, {330, 0}, kInk);
+    Button* extra = AddButton(group->transform(), "ExtraFreeSkinProgressBt", "+20%",
+                              "button_orange", {330, 0}, {180, 90});
+    extra->GetComponentInChildren<Text>()->fontSize = 40;
+    Bind(extra, bar, &MyManager::UI::Element::UIFreeSkinProgressBar::OnClick_ExtraProgressBt);
+    bar->_extraProgressBt_Obj = extra->gameObject();
+    extra->gameObject()->SetActive(false);
+    win->_giftBar = {.setup = [bar] { bar->Setup(); },
+                     .opened = [bar] { bar->Opened(); },
+                     .openGiftIfFull = [bar] { return bar->OpenIfFull(); }};
+}
+
+// The lose screen's free-skin bar, over its card: the free skin's icon filling towards it, the
+// percent and the extra-progress advert.
+void AddFreeSkinBar(UILoseGamePanel* lose) {
+    RectTransform* group = WidgetFactory::CreateRect(lose->transform(), "FreeSkinObj", {900, 260});
+    group->anchoredPosition = {0, 640};
+    auto* bar = group->gameObject()->AddComponent<MyManager::UI::Element::UIFreeSkinProgressBar>();
+    bar->_kind = MyManager::UI::Element::UIFreeSkinProgressBar::Kind::FreeSkin;
+    bar->_panel = lose;
+    bar->_freeSkinObj = group->gameObject();
+    Label(group->transform(), "Title_TMP", "Free skin", {500, 70}, 52, {-120, 95});
+    Image* off =
+        Picture(group->transform(), "SkinPercent_Img", "skin_unknown", {150, 150}, {-330, -10});
+    Image* on = Picture(off->transform(), "SkinPercent_Img1", "skin_unknown", {150, 150});
+    on->type = Image::Type::Filled;
+    on->fillMethod = Image::FillMethod::Vertical;
+    on->fillAmount = 0.0f;
+    bar->_skinPercent_Img = off;
+    bar->_skinPercent_Img1 = on;
+    bar->_percent_TMP =
+        Label(group->transform(), "Percent_TMP", "00.0%", {260, 90}, 64, {-100, -10});
+    Button* extra = AddButton(group->transform(), "ExtraFreeSkinProgressBt", "+20%",
+                              "button_orange", {250, -10}, {300, 130});
+    Picture(extra->transform(), "Ads_Img", "icon_ad", {70, 52}, {-95, 0});
+    Rect_Text(extra)->anchoredPosition = {30, 0};
+    Bind(extra, bar, &MyManager::UI::Element::UIFreeSkinProgressBar::OnClick_ExtraProgressBt);
+    bar->_extraProgressBt_Obj = extra->gameObject();
+    lose->_freeSkinBar = {.setup = [bar] { bar->Setup(); },
+                          .opened = [bar] { bar->Opened(); },
+                          .openFreeSkinIfFull = [bar] { return bar->OpenIfFull(); }};
+}
+
+// The end-of-level screens of both modes get their bars; home leads to the shop and the wheel.
+void ConnectOtherScreens(Transform* menus) {
+    for (const char* name : {"UIWingamePanel", "UIWingamePanel 1"}) {
+        if (Transform* object = menus->Find(name)) {
+            if (auto* win = object->gameObject()->GetComponent<UIWingamePanel>()) {
+                AddGiftBar(win);
+            }
+        }
+    }
+    for (const char* name : {"UILoseGamePanel", "UILoseGamePanel 1"}) {
+        if (Transform* object = menus->Find(name)) {
+            if (auto* lose = object->gameObject()->GetComponent<UILoseGamePanel>()) {
+                AddFreeSkinBar(lose);
+            }
+        }
+    }
+    if (Transform* object = menus->Find("UIHomePanel")) {
+        if (auto* home = object->gameObject()->GetComponent<MyManager::UI::Menu::UIHomePanel>()) {
+            home->_skinShopPanel = []() -> MyManager::UI::UIPanelAbstract* {
+                return UISkinShopPanel::Instance();
+            };
+            home->_spinRewardPanel = []() -> MyManager::UI::UIPanelAbstract* {
+                return UISpinRewardPanel::Instance();
+            };
+        }
+    }
 }
 
 // What the skin and wheel managers ask of the interface.
@@ -471,6 +585,7 @@ void BuildEconomyMenus(Transform* menus) {
     BuildFreeSkin(menus);
     BuildFreeGift(menus);
     BuildCoinShop(menus);
+    ConnectOtherScreens(menus);
     HandInterfaceHooks();
 }
 
