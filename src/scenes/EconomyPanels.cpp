@@ -17,7 +17,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/PanelLook.h"
+#include "ui/Element/Header/UIFinanceInfomation.h"
 #include "ui/Element/SkinPreviewController.h"
 #include "ui/Element/UIFreeSkinProgressBar.h"
 #include "ui/Element/UIRemoveAdsBt.h"
@@ -32,6 +34,7 @@
 #include "ui/Menu/UISpinRewardItem.h"
 #include "ui/Menu/UISpinRewardPanel.h"
 #include "ui/Menu/UIWingamePanel.h"
+#include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
 
@@ -57,6 +60,14 @@ constexpr int kTileColumns = 3;
 
 RectTransform* RectOf(Engine::Component* component) {
     return component->GetComponent<RectTransform>();
+}
+
+// The reward confetti of the interface effects.
+void PlayRewardConfetti() {
+    using namespace MyManager::UI::Other::Effect::Confetti;
+    if (auto* confetti = UIEffectConfetti::Instance()) {
+        confetti->PlayEffect(EffectConfettiType::RewardItem);
+    }
 }
 
 // The rectangle of a button's label.
@@ -98,32 +109,11 @@ Button* AddCloseButton(Transform* parent, MyManager::UI::UIPanelAbstract* panel)
     return close;
 }
 
-// The player's coins at a screen's top left, following the shown balance.
+// The player's coins at a screen's top left: the interface's coin counter, where flying coins
+// land.
 void AddCoinBalance(Transform* parent) {
-    Image* pill = WidgetFactory::CreateImage(parent, "CoinBalance", {330, 100},
-                                             Engine::Color{0.05f, 0.16f, 0.34f, 0.55f}, "", 50);
-    RectOf(pill)->Place({0.0f, 1.0f}, {200, -90}, {330, 100});
-    Picture(pill->transform(), "Coin_Img", "coin", {80, 80}, {-110, 0});
-    Text* amount = Label(pill->transform(), "Coin_TMP", "0", {220, 90}, 54, {40, 0});
-    using MyManager::GameCore::Finance::FinanceManager;
-    using MyManager::GameCore::Finance::FinanceType;
-    const auto show = [amount] {
-        if (auto* finance = FinanceManager::Instance()) {
-            if (auto element = finance->GetFinanceElement(FinanceType::Coin)) {
-                amount->SetText(std::to_string(element->DisplayValue()));
-            }
-        }
-    };
-    amount->Listen(FinanceManager::OnUpdateDisplayFinance, [show](FinanceType type, int) {
-        if (type == FinanceType::Coin) {
-            show();
-        }
-    });
-    amount->Listen(FinanceManager::OnIncreaseFinance,
-                   [show](FinanceType, int, int, int) { show(); });
-    amount->Listen(FinanceManager::OnDecreaseFinance,
-                   [show](FinanceType, int, int, int) { show(); });
-    amount->Listen(MyManager::GameCore::Skin::SkinManager::OnChangeSkin, show);
+    auto* counter = AddCoinHeader(parent);
+    counter->GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {40 + 160, -40 - 52}, {320, 104});
 }
 
 // The turntable the skin panels share: a lit disc and the car in the shown skin.
@@ -321,6 +311,7 @@ void BuildSkinReward(Transform* menus) {
     Engine::GameObject* object = CreatePanelObject(menus, "UISkinRewardPanel");
     AddPanelAnimations(object, true);
     auto* panel = object->AddComponent<UISkinRewardPanel>();
+    panel->_playConfetti = PlayRewardConfetti;
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {940, 1120}, kPinkRibbon, "New skin!");
     panel->_skinPreview_Holder = AddPreviewHolder(card->transform(), {0, 60});
@@ -333,6 +324,7 @@ void BuildFreeSkin(Transform* menus) {
     Engine::GameObject* object = CreatePanelObject(menus, "UIFreeSkinPanel");
     AddPanelAnimations(object, true);
     auto* panel = object->AddComponent<UIFreeSkinPanel>();
+    panel->_playConfetti = PlayRewardConfetti;
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {940, 1180}, kGreenRibbon, "Free skin!");
     panel->_skinPreview_Holder = AddPreviewHolder(card->transform(), {0, 110});
@@ -443,12 +435,12 @@ void AddGiftBar(UIWingamePanel* win) {
         return;
     }
     RectTransform* group = WidgetFactory::CreateRect(card, "FreeSkinObj", {820, 110});
-    group->Place({0.5f, 1.0f}, {0, -1165}, {820, 110});
+    group->Place({0.5f, 1.0f}, {0, -1145}, {820, 90});
     auto* bar = group->gameObject()->AddComponent<MyManager::UI::Element::UIFreeSkinProgressBar>();
     bar->_kind = MyManager::UI::Element::UIFreeSkinProgressBar::Kind::Gift;
     bar->_panel = win;
     bar->_freeSkinObj = group->gameObject();
-    Picture(group->transform(), "Gift_Img", "gift_box", {100, 100}, {-350, 0});
+    Picture(group->transform(), "Gift_Img", "gift_box", {80, 80}, {-350, 0});
     Image* track = WidgetFactory::CreateImage(group->transform(), "Slider", {520, 44},
                                               Engine::Color{0.84f, 0.88f, 0.94f, 1.0f}, "", 22);
     RectOf(track)->anchoredPosition = {-20, 0};
