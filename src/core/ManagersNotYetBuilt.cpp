@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "core/ManagerSteps.h"
@@ -9,11 +10,7 @@ namespace {
 // Managers named by the start sequences that the game does not have yet. Each entry goes when
 // its manager lands (and the sequence gets a way to reach it); when the game is complete the
 // list is empty and this file goes.
-constexpr std::string_view kNotYetBuilt[] = {
-    // Started, waited for or called by the gameplay manager.
-    "SkinManager",
-    "SpinRewardManager",
-};
+constexpr std::array<std::string_view, 0> kNotYetBuilt{};
 
 }  // namespace
 

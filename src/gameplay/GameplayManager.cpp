@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Skin/SkinManager.h"
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
 #include "persistence/GameCore/LiveRecord.h"
 #include "persistence/GameCore/LiveSaveRecords.h"
@@ -482,11 +483,15 @@ void GameplayManager::ApplyGraphicsQuality() {
 }
 
 void GameplayManager::IncreaseFreeSkinProgress() {
-    NotBuiltYet("SkinManager", "IncreaseFreeSkinProgress");
+    if (auto* skins = Skin::SkinManager::Instance()) {
+        skins->IncreaseFreeSkinProgress(Skin::SkinType::Default);
+    }
 }
 
 void GameplayManager::CheckFreeSkin() {
-    NotBuiltYet("SkinManager", "CheckFreeSkin");
+    if (auto* skins = Skin::SkinManager::Instance()) {
+        skins->CheckFreeSkin(Skin::SkinType::Default);
+    }
 }
 
 void GameplayManager::ReleasePositionalSounds() {

@@ -9,6 +9,8 @@
 #include "economy/Inventory/InventoryResourcesManager.h"
 #include "economy/Profile/ProfileManager.h"
 #include "economy/Reward/RewardResourcesManager.h"
+#include "economy/Reward/SpinReward/SpinRewardManager.h"
+#include "economy/Skin/SkinManager.h"
 #include "gameplay/GameplayManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/IAPManager.h"
@@ -97,8 +99,8 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     };
 
     order.gameplayEconomy = {
-        NotBuilt("SkinManager"),
-        NotBuilt("SpinRewardManager"),
+        Start<GameCore::Skin::SkinManager>("SkinManager"),
+        Start<GameCore::Reward::SpinReward::SpinRewardManager>("SpinRewardManager"),
     };
     order.gameplayElements = {
         Start<GameElement::Audio::AudioManager>("AudioManager"),

@@ -15,6 +15,7 @@
 #include "ui/Element/Header/UIFinanceInfomation.h"
 #include "ui/Element/Header/UIHeader.h"
 #include "ui/Element/Test/UITestOnly.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollectObj.h"
@@ -218,16 +219,11 @@ MyManager::UI::Element::Header::UIFinanceInfomation* AddCoinHeader(
 
 void SwitchToWinPanel() {
     MyManager::UI::UIManager* ui = MyManager::UI::UIManager::Instance();
-    if (ui == nullptr) {
-        return;
+    // The current mode's win screen.
+    if (MyManager::UI::UIPanelAbstract* win = MyManager::UI::Menu::UIWingamePanel::Instance();
+        ui != nullptr && win != nullptr) {
+        ui->SwitchPanel(win);
     }
-    for (int id = 0; MyManager::UI::UIPanelAbstract* menu = ui->GetMenuPanel(id); ++id) {
-        if (menu->gameObject()->name() == "UIWingamePanel") {
-            ui->SwitchPanel(menu);
-            return;
-        }
-    }
-    Engine::Debug::Diagnostic("SwitchToWinPanel: the win panel is not in the interface yet");
 }
 
 void ConnectEndOfLevelEffects(MyManager::GameCore::Gameplay::GameplayManager& gameplay) {

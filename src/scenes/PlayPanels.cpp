@@ -16,6 +16,7 @@
 #include "scenes/PanelLook.h"
 #include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UIPlayPanel.h"
+#include "ui/Menu/UISelectLevelPanel.h"
 #include "ui/Menu/UIWingamePanel.h"
 #include "ui/UIManager.h"
 
@@ -84,6 +85,18 @@ Button* AddRoundButton(Transform* parent, const std::string& name, const std::st
         Rect(label)->Place({0.5f, 0.0f}, {0, -62}, {size + 60, 56});
     }
     return button;
+}
+
+// The level grid of a pack, for the parking screens' level-select buttons.
+void OpenSelectLevel(int packIndex) {
+    using MyManager::UI::Menu::UISelectLevelPanel;
+    UISelectLevelPanel* select = UISelectLevelPanel::Instance();
+    UIManager* ui = UIManager::Instance();
+    if (select == nullptr || ui == nullptr) {
+        return;
+    }
+    select->SetPackIndex(packIndex);
+    ui->SwitchPanel(select);
 }
 
 // --- the play screens ---
@@ -175,6 +188,7 @@ UIPlayPanel* BuildParkingPlay(Transform* menus) {
         AddRoundButton(root, "SelectLevelBt", "hud_levels", "Levels", {0.5f, 0.0f}, {400, y});
     Bind(levels, panel, &UIPlayPanel::OnClick_SelectLevelBt);
     panel->_selectLevelBt_Obj = levels->gameObject();
+    panel->_openSelectLevel = OpenSelectLevel;
     return panel;
 }
 
@@ -313,6 +327,10 @@ UIWingamePanel* BuildWin(Transform* menus, GameplayType type, const std::string&
         AddRoundButton(c, "SelectLevelBt", "hud_levels", "", {0.5f, 0.0f}, {0, 50}, 130);
     Bind(levels, panel, &UIWingamePanel::OnClick_SelectLevelBt);
     panel->_selectLevelBt_Obj = levels->gameObject();
+    // Water sort has no level grid.
+    if (type == GameplayType::Lotrix) {
+        panel->_openSelectLevel = OpenSelectLevel;
+    }
     Button* setting =
         AddRoundButton(c, "SettingBt", "button_setting", "", {0.5f, 0.0f}, {300, 50}, 130);
     Bind(setting, panel, &UIWingamePanel::OnClick_SettingBt);
@@ -371,10 +389,7 @@ class EndOfLevelHookup : public Engine::Component {
             ShowAfterInterstitial(UIWingamePanel::Instance(),
                                   MyManager::GameRemote::GameRemoteData::Ads_inter_allow_wingame());
         };
-        // Until the rate popup is in the game, the win screen comes straight after the win.
-        hooks.openRatePopupThenWinPanel = [] {
-            ShowAfterInterstitial(UIWingamePanel::Instance(), false);
-        };
+        // The rate popup before the win screen is the popups' own hook (InterfaceEffects).
         hooks.setupLosePanel = [] {
             if (UILoseGamePanel* lose = UILoseGamePanel::Instance()) {
                 lose->Setup();

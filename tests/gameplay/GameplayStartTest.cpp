@@ -55,8 +55,8 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
         };
         return at(a) != lines.end() && at(b) != lines.end() && at(a) < at(b);
     };
-    EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
-    EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
+    EXPECT_TRUE(before("GameplayManager: SkinManager", "GameplayManager: SpinRewardManager"));
+    EXPECT_TRUE(before("GameplayManager: SpinRewardManager", "GameplayManager Data"));
     EXPECT_TRUE(before("GameplayManager: AudioManager", "GameplayManager: EffectManager"));
     EXPECT_TRUE(before("GameplayManager: EffectManager", "GameplayManager UI"));
     EXPECT_TRUE(before("GameplayManager UI", "GameplayManager: UIManager"));
@@ -84,13 +84,12 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     gameplay_->ClearLevel(true);
     // A manager that has landed without its call being filled in would be an error here.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name : {"SkinManager", "SpinRewardManager"}) {
-        EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
-    }
+    EXPECT_TRUE(MyManager::ManagersNotYetBuilt().empty()) << "every manager is in the game";
     for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
                              "GraphicSettingManager", "GameRemoteManager", "UIManager",
                              "UIEffectConfetti", "UIRateGamePanel", "UIWingamePanel",
-                             "UILoseGamePanel", "EffectManager", "VirtualCameraManager"}) {
+                             "UILoseGamePanel", "EffectManager", "VirtualCameraManager",
+                             "SkinManager", "SpinRewardManager"}) {
         EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
     }
 }

@@ -62,9 +62,8 @@ TEST_F(LevelGate, ALevelPastTheLastMarksTheModeCompleted) {
 
 TEST_F(LevelGate, AnOpenLevelIsCreatedAndStarted) {
     ui_->SwitchPanel_CreateLevelAtPlay(GameplayType::Lotrix, 1);
-    StepFrames(5);
+    EXPECT_TRUE(StepFramesUntil([this] { return gameplay_->LevelIndex() == 1; }));
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(gameplay_->LevelIndex(), 1);
     EXPECT_NE(std::find(modeLog_->calls.begin(), modeLog_->calls.end(), "StartLevel(false)"),
               modeLog_->calls.end());
 }

@@ -1,0 +1,23 @@
+#include "ui/Element/UIRemoveAdsBt.h"
+
+#include "core/GameManager.h"
+#include "persistence/GameSetting/GameSettingData.h"
+#include "platform/engine/GameObject.h"
+
+namespace MyManager::UI::Element {
+
+bool UIRemoveAdsBt::AdsStillOn() {
+    if (!GameManager::IsInitialized()) {
+        return true;
+    }
+    return GameSetting::GameSettingData::Instance() == nullptr ||
+           GameSetting::GameSettingData::Ads_Enable();
+}
+
+void UIRemoveAdsBt::OnEnable() {
+    if (!AdsStillOn()) {
+        gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace MyManager::UI::Element
