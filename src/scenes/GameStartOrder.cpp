@@ -41,7 +41,7 @@ ManagerStep Start(std::string_view name) {
 
 // A step of a manager the game does not have yet (listed in ManagersNotYetBuilt): skipped with
 // a warning until it lands and gets its Start<T> here.
-ManagerStep NotBuilt(std::string_view name) {
+[[maybe_unused]] ManagerStep NotBuilt(std::string_view name) {
     return {name, {}};
 }
 

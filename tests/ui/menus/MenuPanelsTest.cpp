@@ -162,9 +162,10 @@ TEST_F(MenuPanels, WithoutAWatchedAdvertThePackStaysLocked) {
 TEST_F(MenuPanels, ALevelThatFailsToLoadSendsThePlayerHome) {
     Boot(/*testMode=*/true);
     // A level the mode counts but whose file is not there.
-    Parking()->_totalLevel = 330;
+    const int missing = Parking()->TotalLevel() + 10;
+    Parking()->_totalLevel = missing + 20;
     OpenPack(0);
-    UISelectLevelPanel::Instance()->OnClick_SelectLevelBt(310);
+    UISelectLevelPanel::Instance()->OnClick_SelectLevelBt(missing);
     ASSERT_TRUE(StepUntil([] { return CurrentPanel() == "UINotificationPanel"; }, 300));
     Settle();
     EXPECT_EQ(Notice(), "Load fail");
@@ -195,14 +196,16 @@ TEST_F(MenuPanels, ASavePastTheLastLevelOffersARandomLevel) {
     mode->SetHighestLevelIndex(Parking()->TotalLevel());
     UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
     Settle();
-    EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 301");
+    const int total = Parking()->TotalLevel();
+    EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level " + std::to_string(total + 1));
 
     Tap(kHome + "PlayBt");
     Settle();
     ASSERT_TRUE(UIRandomGamePanel::Instance()->IsActive());
     EXPECT_EQ(TextOf(std::string(kPopups) + "UIRandomGamePanel/Card/Ribbon/Title"), "Coming soon");
     EXPECT_EQ(TextOf(std::string(kPopups) + "UIRandomGamePanel/Card/Message_TMP"),
-              "You have finished 300 levels\nWe will add more levels next week.");
+              "You have finished " + std::to_string(total) +
+                  " levels\nWe will add more levels next week.");
     EXPECT_TRUE(mode->IsCompletedAllLevel());
     EXPECT_EQ(Parking()->LevelMap(), nullptr) << "no level past the last one is made";
     Shot("10_random_level");
@@ -288,10 +291,11 @@ TEST_F(MenuPanels, TheStartGameLoadingScreenMakesTheLevelThenPlaysIt) {
     EXPECT_TRUE(Gameplay()->IsPlaying());
 
     // A level that cannot be made is reported, and the screen stays for the player to leave.
-    Parking()->_totalLevel = 330;
+    const int missing = Parking()->TotalLevel() + 10;
+    Parking()->_totalLevel = missing + 20;
     UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
     Settle();
-    UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 310);
+    UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, missing);
     ASSERT_TRUE(StepUntil([] { return Notice() == "Load fail"; }, 300));
     EXPECT_TRUE(MyManager::UI::Menu::UIFakeLoadPanel::Instance()->IsActive());
     EXPECT_FALSE(PlayShown());
