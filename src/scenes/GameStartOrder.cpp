@@ -40,8 +40,9 @@ ManagerStep Start(std::string_view name) {
 }
 
 // A step of a manager the game does not have yet (listed in ManagersNotYetBuilt): skipped with
-// a warning until it lands and gets its Start<T> here.
-ManagerStep NotBuilt(std::string_view name) {
+// a warning until it lands and gets its Start<T> here. Every manager has landed; kept for the
+// next one.
+[[maybe_unused]] ManagerStep NotBuilt(std::string_view name) {
     return {name, {}};
 }
 
