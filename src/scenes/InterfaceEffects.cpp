@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "gameplay/GameplayManager.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "ui/Element/Header/UIFinanceInfomation.h"
 #include "ui/Element/Header/UIHeader.h"
 #include "ui/Element/Test/UITestOnly.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollectObj.h"
@@ -218,16 +218,15 @@ MyManager::UI::Element::Header::UIFinanceInfomation* AddCoinHeader(
 
 void SwitchToWinPanel() {
     MyManager::UI::UIManager* ui = MyManager::UI::UIManager::Instance();
-    if (ui == nullptr) {
+    MyManager::UI::Menu::UIWingamePanel* win = MyManager::UI::Menu::UIWingamePanel::Instance();
+    if (ui == nullptr || win == nullptr) {
         return;
     }
-    for (int id = 0; MyManager::UI::UIPanelAbstract* menu = ui->GetMenuPanel(id); ++id) {
-        if (menu->gameObject()->name() == "UIWingamePanel") {
-            ui->SwitchPanel(menu);
-            return;
-        }
+    if (ui->GetCurrentPanel() == nullptr) {
+        ui->OpenPanel(win);
+    } else {
+        ui->SwitchPanel(win);
     }
-    Engine::Debug::Diagnostic("SwitchToWinPanel: the win panel is not in the interface yet");
 }
 
 void ConnectEndOfLevelEffects(MyManager::GameCore::Gameplay::GameplayManager& gameplay) {

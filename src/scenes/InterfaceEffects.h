@@ -35,8 +35,7 @@ MyManager::UI::Element::Header::UIFinanceInfomation* AddCoinHeader(
 // the rate popup whose follow-up switches to the win panel.
 void ConnectEndOfLevelEffects(MyManager::GameCore::Gameplay::GameplayManager& gameplay);
 
-// The rate popup's follow-up: from the current screen to the win panel. The win panel is found
-// among the menus by its object's name ("UIWingamePanel") until its class joins this scene.
+// The rate popup's follow-up: from the current screen to the current mode's win panel.
 void SwitchToWinPanel();
 
 }  // namespace Scenes

@@ -117,6 +117,10 @@ class GameplayFixture : public CoreTest::GameFixture {
         LiveSaveRecords::Reset();
         FinanceManager::SetCollectEffect({});
         Engine::Resources::SetRoot(assets_);
+        // The game's own skin and wheel tables beside the test's levels.
+        std::filesystem::create_directories(assets_);
+        std::filesystem::copy(std::filesystem::path(LOTRIX_ASSETS_DIR) / "Economy",
+                              assets_ / "Economy", std::filesystem::copy_options::recursive);
         Engine::Random::InitState(7);
         modeLog_ = std::make_shared<TestModeLog>();
         frameLog_ = Engine::Debug::messageReceived().Subscribe([this](const Engine::LogEntry& e) {
@@ -229,6 +233,16 @@ class GameplayFixture : public CoreTest::GameFixture {
         for (int i = 0; i < frames; ++i) {
             runtime_->Step(kFrame);
         }
+    }
+
+    // Steps until `done` holds, at most `frames` frames; says whether it came to hold (a switch
+    // between screens waits for the leaving screen's close animation).
+    template <class Done>
+    bool StepFramesUntil(Done done, int frames = 300) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            runtime_->Step(kFrame);
+        }
+        return done();
     }
 
     GameplayControllerAbstract* Controller(GameplayType type = GameplayType::Lotrix) const {

@@ -4,6 +4,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameCore/LiveSaveRecords.h"
 #include "ui/Popup/UINotificationPanel.h"
+#include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/UIManager.h"
 
 namespace GameplayTest {
@@ -11,6 +12,7 @@ namespace {
 
 using MyManager::UI::UIManager;
 using MyManager::UI::Popup::UINotificationPanel;
+using MyManager::UI::Popup::UIRandomGamePanel;
 
 // The panel manager's level gate over the test modes, with the game's popups.
 class LevelGate : public GameplayFixture {
@@ -27,6 +29,11 @@ class LevelGate : public GameplayFixture {
     // The message on the notification popup, or "" when it is closed.
     std::string Shown() const {
         const UINotificationPanel* popup = UINotificationPanel::Instance();
+        return popup->IsActive() ? popup->_message_Tmp->text() : "";
+    }
+    // The message of the random-level popup (every level done), or "" when it is closed.
+    static std::string Finished() {
+        const UIRandomGamePanel* popup = UIRandomGamePanel::Instance();
         return popup->IsActive() ? popup->_message_Tmp->text() : "";
     }
     UIManager* ui_ = nullptr;
@@ -49,14 +56,14 @@ TEST_F(LevelGate, ALockedLevelNamesTheLevelToFinish) {
 TEST_F(LevelGate, ALevelPastTheLastMarksTheModeCompleted) {
     ui_->SwitchPanel_CreateLevelAtPlay(GameplayType::Lotrix, 3);
     EXPECT_TRUE(Controller()->GameplayModeData()->IsCompletedAllLevel());
-    EXPECT_EQ(Shown(), "You have finished 0 levels\nWe will add more levels next week.");
+    EXPECT_EQ(Finished(), "You have finished 0 levels\nWe will add more levels next week.");
+    EXPECT_EQ(UIRandomGamePanel::Instance()->_title_Tmp->text(), "Coming soon");
 }
 
 TEST_F(LevelGate, AnOpenLevelIsCreatedAndStarted) {
     ui_->SwitchPanel_CreateLevelAtPlay(GameplayType::Lotrix, 1);
-    StepFrames(5);
+    EXPECT_TRUE(StepFramesUntil([this] { return gameplay_->LevelIndex() == 1; }));
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(gameplay_->LevelIndex(), 1);
     EXPECT_NE(std::find(modeLog_->calls.begin(), modeLog_->calls.end(), "StartLevel(false)"),
               modeLog_->calls.end());
 }
@@ -70,13 +77,14 @@ TEST_F(LevelGate, AtTheStartAMissingLevelGoesToARandomOneInsteadOfLoopingForever
     EXPECT_GE(gameplay_->LevelIndex(), 0);
     EXPECT_LT(gameplay_->LevelIndex(), 3);
     EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Finished(), "");
 }
 
 TEST_F(LevelGate, AtTheStartAModeWithNoPlayableLevelSaysSoOnce) {
     Controller()->SetTotalLevel(0);
     ui_->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 0);
-    EXPECT_EQ(UINotificationPanel::Instance()->Queue().size(), 1u);
-    EXPECT_NE(Shown().find("We will add more levels"), std::string::npos);
+    EXPECT_NE(Finished().find("We will add more levels"), std::string::npos);
+    EXPECT_EQ(Shown(), "");
     EXPECT_TRUE(modeLog_->calls.empty());
 }
 

@@ -11,8 +11,10 @@
 #include "parking/LevelScenario.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleSystem.h"
+#include "platform/ui/WidgetFactory.h"
 #include "scenes/InterfaceEffects.h"
 #include "ui/Element/Header/UIFinanceInfomation.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
@@ -68,7 +70,7 @@ class CoinFlight : public ParkingTest::LevelScenario {
 
 TEST_F(CoinFlight, CountsUpToTheBalanceAsFifteenCoinsLand) {
     const int before = Balance();
-    auto* header = Scenes::AddCoinHeader(Engine::GameObject::Find("PlayCanvas")->transform());
+    auto* header = Scenes::AddCoinHeader(Engine::GameObject::Find("UICanvas")->transform());
     Step();
     finance->IncreaseFinanceWithEffect(FinanceType::Coin, 100);
     EXPECT_EQ(Balance(), before + 100);
@@ -100,6 +102,31 @@ TEST_F(CoinFlight, CountsUpToTheBalanceAsFifteenCoinsLand) {
     for (const std::string& key : sounds) {
         EXPECT_EQ(key, "Coin Collect");
     }
+}
+
+// Coins earned at an interface element rise from it: the element's world point, handed to the
+// finance manager, comes back to its place on screen.
+TEST_F(CoinFlight, RisesWhereTheCoinsWereEarned) {
+    Engine::UI::RectTransform* from = Engine::UI::WidgetFactory::CreateRect(
+        Engine::GameObject::Find("GameManager/UICanvas")->transform(), "EarnedHere", {10, 10});
+    from->Place({0.0f, 1.0f}, {120, -140}, {10, 10});
+    Step();
+    const Engine::Vector3 world = UIEffectFinanceCollect::WorldPointOf(*from);
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 15, world.x, world.y);
+    const MyManager::UI::Other::Effect::Finance::UIEffectFinanceCollectObj* first = nullptr;
+    for (int frame = 0; frame < 60 && first == nullptr; ++frame) {
+        Step();
+        for (const auto* coin : effect->Pool()) {
+            if (coin->Active()) {
+                first = coin;
+            }
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    const Engine::Rect r = first->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    const Engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    EXPECT_LT(Engine::Vector2::Distance(at, {120, 140}), 60.0f);
+    Land();
 }
 
 // A second flight taking off while the first is in the air, and coins spent meanwhile: the

@@ -25,7 +25,8 @@ Engine::Vector2 PivotOnScreen(const Engine::UI::RectTransform& rect) {
 }
 
 // The finance manager's hook: a world point (the play field's) becomes a screen point through
-// the main camera; without the effect the shown balance follows at once.
+// the main camera (without a camera it is one already); without the effect the shown balance
+// follows at once.
 void CollectFromFinance(GameCore::Finance::FinanceType type, int amount, int oldValue, int newValue,
                         const float* startPos) {
     UIEffectFinanceCollect* effect = UIEffectFinanceCollect::Instance();
@@ -35,16 +36,28 @@ void CollectFromFinance(GameCore::Finance::FinanceType type, int amount, int old
         }
         return;
     }
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (startPos != nullptr && camera != nullptr) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint({startPos[0], startPos[1], 0.0f});
-        effect->Effect(type, amount, oldValue, newValue, Engine::Vector2{p.x, p.y});
+    if (startPos == nullptr) {
+        effect->Effect(type, amount, oldValue, newValue);
         return;
     }
-    effect->Effect(type, amount, oldValue, newValue);
+    Engine::Vector2 screen{startPos[0], startPos[1]};
+    if (const Engine::Camera* camera = Engine::Camera::main()) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint({startPos[0], startPos[1], 0.0f});
+        screen = {p.x, p.y};
+    }
+    effect->Effect(type, amount, oldValue, newValue, screen);
 }
 
 }  // namespace
+
+Engine::Vector3 UIEffectFinanceCollect::WorldPointOf(const Engine::UI::RectTransform& element) {
+    const Engine::Vector2 screen = PivotOnScreen(element);
+    if (const Engine::Camera* camera = Engine::Camera::main()) {
+        const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+        return {world.x, world.y, 0.0f};
+    }
+    return {screen.x, screen.y, 0.0f};
+}
 
 void UIEffectFinanceCollect::LateAwake() {
     _uIEffectFinaceCollectObjs.clear();

@@ -53,6 +53,11 @@ class UIEffectFinanceCollect : public Abstract::SingletonAbstract<UIEffectFinanc
     Engine::Vector2 EndPoint(FinanceType financeType) const;
     Engine::UI::RectTransform* EndPosition_Trans() const { return _endPosition_Trans.Get(); }
 
+    // The world point whose screen point is the element's pivot (through the main camera; the
+    // screen point itself without one): what FinanceManager::IncreaseFinanceWithEffect takes to
+    // start the coins at an interface element.
+    static Engine::Vector3 WorldPointOf(const Engine::UI::RectTransform& element);
+
     // Plays the flight of `amount` (the shown balance goes from oldValue to newValue) from the
     // default start, or from a screen point (reference units, top left origin).
     void Effect(FinanceType financeType, int amount, int oldValue, int newValue);
