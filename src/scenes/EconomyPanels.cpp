@@ -8,6 +8,8 @@
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "modes/parking/LevelMap.h"
 #include "monetisation/Ads/AdsRewardedIDs.h"
+#include "monetisation/IAP/IAPManager.h"
+#include "monetisation/IAP/IAPProductIDs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,17 +17,24 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/PanelLook.h"
+#include "ui/Element/Header/UIFinanceInfomation.h"
 #include "ui/Element/SkinPreviewController.h"
+#include "ui/Element/UIFreeSkinProgressBar.h"
 #include "ui/Element/UIRemoveAdsBt.h"
 #include "ui/Menu/UICoinShopPanel.h"
 #include "ui/Menu/UIFreeGiftPanel.h"
 #include "ui/Menu/UIFreeSkinPanel.h"
+#include "ui/Menu/UIHomePanel.h"
+#include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UISkinBt.h"
 #include "ui/Menu/UISkinRewardPanel.h"
 #include "ui/Menu/UISkinShopPanel.h"
 #include "ui/Menu/UISpinRewardItem.h"
 #include "ui/Menu/UISpinRewardPanel.h"
+#include "ui/Menu/UIWingamePanel.h"
+#include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
 
@@ -51,6 +60,19 @@ constexpr int kTileColumns = 3;
 
 RectTransform* RectOf(Engine::Component* component) {
     return component->GetComponent<RectTransform>();
+}
+
+// The reward confetti of the interface effects.
+void PlayRewardConfetti() {
+    using namespace MyManager::UI::Other::Effect::Confetti;
+    if (auto* confetti = UIEffectConfetti::Instance()) {
+        confetti->PlayEffect(EffectConfettiType::RewardItem);
+    }
+}
+
+// The rectangle of a button's label.
+RectTransform* Rect_Text(Button* button) {
+    return button->GetComponentInChildren<Text>()->GetComponent<RectTransform>();
 }
 
 Image* Picture(Transform* parent, const std::string& name, const std::string& sprite,
@@ -87,32 +109,11 @@ Button* AddCloseButton(Transform* parent, MyManager::UI::UIPanelAbstract* panel)
     return close;
 }
 
-// The player's coins at a screen's top left, following the shown balance.
+// The player's coins at a screen's top left: the interface's coin counter, where flying coins
+// land.
 void AddCoinBalance(Transform* parent) {
-    Image* pill = WidgetFactory::CreateImage(parent, "CoinBalance", {330, 100},
-                                             Engine::Color{0.05f, 0.16f, 0.34f, 0.55f}, "", 50);
-    RectOf(pill)->Place({0.0f, 1.0f}, {200, -90}, {330, 100});
-    Picture(pill->transform(), "Coin_Img", "coin", {80, 80}, {-110, 0});
-    Text* amount = Label(pill->transform(), "Coin_TMP", "0", {220, 90}, 54, {40, 0});
-    using MyManager::GameCore::Finance::FinanceManager;
-    using MyManager::GameCore::Finance::FinanceType;
-    const auto show = [amount] {
-        if (auto* finance = FinanceManager::Instance()) {
-            if (auto element = finance->GetFinanceElement(FinanceType::Coin)) {
-                amount->SetText(std::to_string(element->DisplayValue()));
-            }
-        }
-    };
-    amount->Listen(FinanceManager::OnUpdateDisplayFinance, [show](FinanceType type, int) {
-        if (type == FinanceType::Coin) {
-            show();
-        }
-    });
-    amount->Listen(FinanceManager::OnIncreaseFinance,
-                   [show](FinanceType, int, int, int) { show(); });
-    amount->Listen(FinanceManager::OnDecreaseFinance,
-                   [show](FinanceType, int, int, int) { show(); });
-    amount->Listen(MyManager::GameCore::Skin::SkinManager::OnChangeSkin, show);
+    auto* counter = AddCoinHeader(parent);
+    counter->GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {40 + 160, -40 - 52}, {320, 104});
 }
 
 // The turntable the skin panels share: a lit disc and the car in the shown skin.
@@ -310,6 +311,7 @@ void BuildSkinReward(Transform* menus) {
     Engine::GameObject* object = CreatePanelObject(menus, "UISkinRewardPanel");
     AddPanelAnimations(object, true);
     auto* panel = object->AddComponent<UISkinRewardPanel>();
+    panel->_playConfetti = PlayRewardConfetti;
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {940, 1120}, kPinkRibbon, "New skin!");
     panel->_skinPreview_Holder = AddPreviewHolder(card->transform(), {0, 60});
@@ -322,6 +324,7 @@ void BuildFreeSkin(Transform* menus) {
     Engine::GameObject* object = CreatePanelObject(menus, "UIFreeSkinPanel");
     AddPanelAnimations(object, true);
     auto* panel = object->AddComponent<UIFreeSkinPanel>();
+    panel->_playConfetti = PlayRewardConfetti;
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {940, 1180}, kGreenRibbon, "Free skin!");
     panel->_skinPreview_Holder = AddPreviewHolder(card->transform(), {0, 110});
@@ -409,12 +412,115 @@ void BuildCoinShop(Transform* menus) {
             "Coin Pack " + std::to_string(pack + 1), "button_blue",
             {pack % 2 == 0 ? -250.0f : 250.0f, 300.0f - 200.0f * static_cast<float>(pack / 2)},
             {460, 160});
+        buy->GetComponentInChildren<Text>()->spriteNames = {"coin"};
         buy->Listen(buy->onClick, [panel, pack] { panel->OnClick_BuyIAPCoinBt(pack); });
     }
     Button* removeAds = AddButton(object->transform(), "RemoveAdsBt", "Remove Ads", "button_green",
                                   {0, -420}, {560, 150});
     Bind(removeAds, panel, &UICoinShopPanel::OnClick_RemoveAdsBt);
     removeAds->gameObject()->AddComponent<MyManager::UI::Element::UIRemoveAdsBt>();
+    using MyManager::Plugin::IAP::IAPManager;
+    using MyManager::Plugin::IAP::IAPProductIDs;
+    panel->_buyCoinPack = [](int pack) {
+        IAPManager::BuyProduct_Handle("CoinPack" + std::to_string(pack + 1));
+    };
+    panel->_buyRemoveAds = [] { IAPManager::BuyProduct_Handle(IAPProductIDs::removeAds); };
+}
+
+// The win screen's gift bar: the gift box, the bar filling towards it and its percent, between
+// the next button and the round buttons; the extra-progress advert stays hidden there.
+void AddGiftBar(UIWingamePanel* win) {
+    Transform* card = win->transform()->Find("Card");
+    if (card == nullptr) {
+        return;
+    }
+    RectTransform* group = WidgetFactory::CreateRect(card, "FreeSkinObj", {820, 110});
+    group->Place({0.5f, 1.0f}, {0, -1145}, {820, 90});
+    auto* bar = group->gameObject()->AddComponent<MyManager::UI::Element::UIFreeSkinProgressBar>();
+    bar->_kind = MyManager::UI::Element::UIFreeSkinProgressBar::Kind::Gift;
+    bar->_panel = win;
+    bar->_freeSkinObj = group->gameObject();
+    Picture(group->transform(), "Gift_Img", "gift_box", {80, 80}, {-350, 0});
+    Image* track = WidgetFactory::CreateImage(group->transform(), "Slider", {520, 44},
+                                              Engine::Color{0.84f, 0.88f, 0.94f, 1.0f}, "", 22);
+    RectOf(track)->anchoredPosition = {-20, 0};
+    Image* fill = WidgetFactory::CreateImage(track->transform(), "Fill", {0, 0},
+                                             Engine::Color{1.0f, 0.74f, 0.1f, 1.0f}, "", 22);
+    RectOf(fill)->Stretch(4, 4, 4, 4);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0.0f;
+    bar->_slider_Img = fill;
+    bar->_percent_TMP =
+        Label(group->transform(), "Percent_TMP", "00.0%", {200, 70}, 44, {330, 0}, kInk);
+    Button* extra = AddButton(group->transform(), "ExtraFreeSkinProgressBt", "+20%",
+                              "button_orange", {330, 0}, {180, 90});
+    extra->GetComponentInChildren<Text>()->fontSize = 40;
+    Bind(extra, bar, &MyManager::UI::Element::UIFreeSkinProgressBar::OnClick_ExtraProgressBt);
+    bar->_extraProgressBt_Obj = extra->gameObject();
+    extra->gameObject()->SetActive(false);
+    win->_giftBar = {.setup = [bar] { bar->Setup(); },
+                     .opened = [bar] { bar->Opened(); },
+                     .openGiftIfFull = [bar] { return bar->OpenIfFull(); }};
+}
+
+// The lose screen's free-skin bar, over its card: the free skin's icon filling towards it, the
+// percent and the extra-progress advert.
+void AddFreeSkinBar(UILoseGamePanel* lose) {
+    RectTransform* group = WidgetFactory::CreateRect(lose->transform(), "FreeSkinObj", {900, 260});
+    group->anchoredPosition = {0, 640};
+    auto* bar = group->gameObject()->AddComponent<MyManager::UI::Element::UIFreeSkinProgressBar>();
+    bar->_kind = MyManager::UI::Element::UIFreeSkinProgressBar::Kind::FreeSkin;
+    bar->_panel = lose;
+    bar->_freeSkinObj = group->gameObject();
+    Label(group->transform(), "Title_TMP", "Free skin", {500, 70}, 52, {-120, 95});
+    Image* off =
+        Picture(group->transform(), "SkinPercent_Img", "skin_unknown", {150, 150}, {-330, -10});
+    Image* on = Picture(off->transform(), "SkinPercent_Img1", "skin_unknown", {150, 150});
+    on->type = Image::Type::Filled;
+    on->fillMethod = Image::FillMethod::Vertical;
+    on->fillAmount = 0.0f;
+    bar->_skinPercent_Img = off;
+    bar->_skinPercent_Img1 = on;
+    bar->_percent_TMP =
+        Label(group->transform(), "Percent_TMP", "00.0%", {260, 90}, 64, {-100, -10});
+    Button* extra = AddButton(group->transform(), "ExtraFreeSkinProgressBt", "+20%",
+                              "button_orange", {250, -10}, {300, 130});
+    Picture(extra->transform(), "Ads_Img", "icon_ad", {70, 52}, {-95, 0});
+    Rect_Text(extra)->anchoredPosition = {30, 0};
+    Bind(extra, bar, &MyManager::UI::Element::UIFreeSkinProgressBar::OnClick_ExtraProgressBt);
+    bar->_extraProgressBt_Obj = extra->gameObject();
+    lose->_freeSkinBar = {.setup = [bar] { bar->Setup(); },
+                          .opened = [bar] { bar->Opened(); },
+                          .openFreeSkinIfFull = [bar] { return bar->OpenIfFull(); }};
+}
+
+// The end-of-level screens of both modes get their bars; home leads to the shop and the wheel.
+void ConnectOtherScreens(Transform* menus) {
+    for (const char* name : {"UIWingamePanel", "UIWingamePanel 1"}) {
+        if (Transform* object = menus->Find(name)) {
+            if (auto* win = object->gameObject()->GetComponent<UIWingamePanel>()) {
+                AddGiftBar(win);
+            }
+        }
+    }
+    for (const char* name : {"UILoseGamePanel", "UILoseGamePanel 1"}) {
+        if (Transform* object = menus->Find(name)) {
+            if (auto* lose = object->gameObject()->GetComponent<UILoseGamePanel>()) {
+                AddFreeSkinBar(lose);
+            }
+        }
+    }
+    if (Transform* object = menus->Find("UIHomePanel")) {
+        if (auto* home = object->gameObject()->GetComponent<MyManager::UI::Menu::UIHomePanel>()) {
+            home->_skinShopPanel = []() -> MyManager::UI::UIPanelAbstract* {
+                return UISkinShopPanel::Instance();
+            };
+            home->_spinRewardPanel = []() -> MyManager::UI::UIPanelAbstract* {
+                return UISpinRewardPanel::Instance();
+            };
+        }
+    }
 }
 
 // What the skin and wheel managers ask of the interface.
@@ -471,6 +577,7 @@ void BuildEconomyMenus(Transform* menus) {
     BuildFreeSkin(menus);
     BuildFreeGift(menus);
     BuildCoinShop(menus);
+    ConnectOtherScreens(menus);
     HandInterfaceHooks();
 }
 

@@ -39,12 +39,6 @@ ManagerStep Start(std::string_view name) {
     return {name, [] { return static_cast<MyManager::Abstract::ManagerBase*>(T::Instance()); }};
 }
 
-// A step of a manager the game does not have yet (listed in ManagersNotYetBuilt): skipped with
-// a warning until it lands and gets its Start<T> here.
-[[maybe_unused]] ManagerStep NotBuilt(std::string_view name) {
-    return {name, {}};
-}
-
 MyManager::ManagerStartOrder MakeStartOrder() {
     using namespace MyManager;
     using GameCore::GameCoreDataManager;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "gameplay/GameplayManager.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -219,9 +218,13 @@ MyManager::UI::Element::Header::UIFinanceInfomation* AddCoinHeader(
 
 void SwitchToWinPanel() {
     MyManager::UI::UIManager* ui = MyManager::UI::UIManager::Instance();
-    // The current mode's win screen.
-    if (MyManager::UI::UIPanelAbstract* win = MyManager::UI::Menu::UIWingamePanel::Instance();
-        ui != nullptr && win != nullptr) {
+    MyManager::UI::Menu::UIWingamePanel* win = MyManager::UI::Menu::UIWingamePanel::Instance();
+    if (ui == nullptr || win == nullptr) {
+        return;
+    }
+    if (ui->GetCurrentPanel() == nullptr) {
+        ui->OpenPanel(win);
+    } else {
         ui->SwitchPanel(win);
     }
 }

@@ -41,27 +41,17 @@ constexpr const char* kMenus = "GameManager/UICanvas/Menus/";
 
 class EconomyScenario : public ParkingTest::LevelScenario {
   protected:
-    void Tap(const std::string& path) {
-        Engine::GameObject* object = Engine::GameObject::Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        ASSERT_TRUE(object->activeInHierarchy()) << path;
-        const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
-        const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
-        Step();
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
-        Step();
+    void Settle() {
+        StepUntil([] { return UIManager::Instance()->IsFree(); });
+        Step(40);
     }
-    // Frames until `done` holds, for at most `seconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 20.0) {
+    // Steps until `done`, for at most `seconds` of game time.
+    template <class Done>
+    bool StepFor(Done done, double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !done(); ++frame) {
             Step();
         }
         return done();
-    }
-    void Settle() {
-        StepUntil([] { return UIManager::Instance()->IsFree(); });
-        Step(40);
     }
     void Shot(const std::string& name) {
         const std::filesystem::path dir = std::filesystem::path(LOTRIX_BUILD_DIR) / "economy";
@@ -112,24 +102,29 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     ASSERT_NE(skins, nullptr);
     for (int win = 1; win <= 5; ++win) {
         PlayStoredSolution();
-        ASSERT_TRUE(Gameplay()->IsEnding() || Gameplay()->IsEnded()) << "win " << win;
+        ASSERT_TRUE(StepUntilShown("NextLevelBt")) << "win " << win;
         EXPECT_FLOAT_EQ(skins->FreeSkinProgress(), 0.2f * static_cast<float>(win));
-        if (win < 5) {
-            Tap("PlayCanvas/NextBt");
-            ASSERT_TRUE(StepUntil([this] {
-                map = controller->LevelMap();
-                return map != nullptr && map->MovementCount() == 0 &&
-                       GameplayController_Lotrix::IsPlaying();
-            }));
-            Step(10);
+        if (win == 5) {
+            break;
         }
+        // The bar has moved on by a fifth; the next level.
+        ASSERT_TRUE(StepUntil([] {
+            return UIManager::Instance()->IsFree() &&
+                   TextOf(std::string(kMenus) + "UIWingamePanel/Card/FreeSkinObj/Percent_TMP") !=
+                       "";
+        }));
+        Tap("NextLevelBt");
+        ASSERT_TRUE(StepUntil([this, win] {
+            return controller->LevelIndex() == win && controller->LevelMap() != nullptr &&
+                   GameplayController_Lotrix::IsPlaying() && Shown("UIPlayPanel") != nullptr;
+        }));
+        map = controller->LevelMap();
+        Step(10);
     }
-    ASSERT_FLOAT_EQ(skins->FreeSkinProgress(), 1.0f);
-
-    // The full bar opens the gift (what the win panel's bar does at 1).
+    // The fifth fills the bar, and the gift opens by itself.
     const int coinsBefore = Coins();
-    ASSERT_TRUE(UIFreeGiftPanel::OpenGift());
-    Settle();
+    ASSERT_TRUE(StepUntilShown(std::string(kMenus) + "UIFreeGiftPanel/Card/TapBt"));
+    EXPECT_EQ(skins->FreeSkinProgress(), 0.0f) << "the bar starts again";
     Shot("gift_closed");
     Tap(std::string(kMenus) + "UIFreeGiftPanel/Card/TapBt");
     Step(30);
@@ -137,12 +132,18 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     Tap(std::string(kMenus) + "UIFreeGiftPanel/Card/ContinueBt");
     ASSERT_TRUE(StepUntil([] { return !UIFreeGiftPanel::Instance()->IsActive(); }));
     EXPECT_EQ(Coins(), coinsBefore + 100);
-    EXPECT_EQ(skins->FreeSkinProgress(), 0.0f);
+    // Back on the win screen, whose bar shows the new start.
+    ASSERT_TRUE(StepUntilShown("NextLevelBt"));
+    EXPECT_EQ(TextOf(std::string(kMenus) + "UIWingamePanel/Card/FreeSkinObj/Percent_TMP"), "00.0%");
+    Shot("win_after_gift");
+    Tap("HomeBt");
+    ASSERT_TRUE(StepUntilShown(std::string(kMenus) + "UIHomePanel"));
 
     // Coins for a skin, then the shop: buy skin 3 (1500), buy skin 1 (500), wear 3 again.
     FinanceManager::Instance()->IncreaseFinance(FinanceType::Coin, 2000);
     const int coinsForShop = Coins();
-    UIManager::Instance()->OpenPanel(UISkinShopPanel::Instance());
+    Tap("SkinShopPanelBt");
+    ASSERT_TRUE(StepUntil([] { return UISkinShopPanel::Instance()->IsActive(); }));
     Settle();
     Shot("skin_shop_opened");
     Tap(ShopTile(3, "BuyBt"));
@@ -157,21 +158,23 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     EXPECT_EQ(Coins(), coinsForShop - 1500 - 500);
     Shot("skin_shop");
     Tap(std::string(kMenus) + "UISkinShopPanel/BackBt");
-    Settle();
-
-    // The car of the level on screen wears it at once.
+    ASSERT_TRUE(StepUntilShown(std::string(kMenus) + "UIHomePanel"));
+    // The level prepared behind the home screen wears it at once.
+    map = controller->LevelMap();
+    ASSERT_NE(map, nullptr);
     EXPECT_EQ(DumpedPlayerBody(), "skin_03");
 
     // One free spin of the wheel, watched mid-turn.
     Engine::Random::InitState(99);
-    UIManager::Instance()->OpenPanel(UISpinRewardPanel::Instance());
+    Tap("SpinRewardBt");
+    ASSERT_TRUE(StepUntil([] { return UISpinRewardPanel::Instance()->IsActive(); }));
     Settle();
     Tap(std::string(kMenus) + "UISpinRewardPanel/FreeSpinBt");
     ASSERT_TRUE(UISpinRewardPanel::Instance()->IsSpinning());
     Step(90);
     Shot("wheel_spinning");
     const int coinsBeforePrize = Coins();
-    ASSERT_TRUE(StepUntil([] { return !UISpinRewardPanel::Instance()->IsSpinning(); }));
+    ASSERT_TRUE(StepFor([] { return !UISpinRewardPanel::Instance()->IsSpinning(); }, 30.0));
     Step(30);
     const int slot = SpinRewardManager::Instance()->SpinRewardIndex();
     const auto* prize = SpinRewardManager::Instance()->GetSpinRewardItem(slot);
@@ -186,7 +189,7 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     }
     Shot("wheel_paid");
     EXPECT_FALSE(SpinRewardManager::Instance()->IsFreeSpinAvailable());
-    EXPECT_TRUE(StepUntil([] { return EventCount("shop_skin_money_0_03") == 1; }, 5.0))
+    EXPECT_TRUE(StepFor([] { return EventCount("shop_skin_money_0_03") == 1; }, 5.0))
         << "the purchase is logged";
     const int coinsAtEnd = Coins();
 

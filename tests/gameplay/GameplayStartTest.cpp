@@ -29,7 +29,7 @@ class GameplayStart : public GameplayFixture {
     }
 };
 
-TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
+TEST_F(GameplayStart, RunsOnceInItsOrder) {
     StartGame();
     EXPECT_TRUE(GameManager::IsGameplayInitialized());
     EXPECT_FALSE(gameplay_->IsInitializing());
@@ -74,7 +74,7 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
     EXPECT_NE(gameplay_->CreateLevel_TaskProgress(), nullptr);
 }
 
-TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
+TEST_F(GameplayStart, EveryCallOfALevelsEndReachesItsManager) {
     StartGame();
     WriteLevel(GameplayType::Lotrix, 0);
     ASSERT_TRUE(gameplay_->CreateLevel(GameplayType::Lotrix, 0));
@@ -82,15 +82,10 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     Controller()->WinGame();
     StepFrames(60);
     gameplay_->ClearLevel(true);
-    // A manager that has landed without its call being filled in would be an error here.
+    // A call whose manager or interface hook is missing is named in the log.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    EXPECT_TRUE(MyManager::ManagersNotYetBuilt().empty()) << "every manager is in the game";
-    for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager", "GameRemoteManager", "UIManager",
-                             "UIEffectConfetti", "UIRateGamePanel", "UIWingamePanel",
-                             "UILoseGamePanel", "EffectManager", "VirtualCameraManager",
-                             "SkinManager", "SpinRewardManager"}) {
-        EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
+    for (const auto& warning : MessagesOf(Engine::LogType::Warning)) {
+        EXPECT_EQ(warning.find("skipped"), std::string::npos) << warning;
     }
 }
 

@@ -24,4 +24,4 @@ add_test(NAME parking_daily_cli
                  -DWORK=${CMAKE_BINARY_DIR}/parking/daily -P "${CMAKE_CURRENT_LIST_DIR}/daily_board.cmake")
 set_tests_properties(parking_daily_cli PROPERTIES
     TIMEOUT 300
-    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")

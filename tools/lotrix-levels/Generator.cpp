@@ -437,8 +437,11 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
     std::size_t nextLongest = 0;
     std::map<int, int> newInPack;
     for (const int index : newPlaces) {
+        ++newInPack[index / kLevelsPerPack];
+    }
+    std::vector<std::pair<int, const ClimbedBoard*>> picks;
+    for (const int index : newPlaces) {
         const int pack = index / kLevelsPerPack;
-        ++newInPack[pack];
         const ClimbedBoard* pick = nullptr;
         if (pack == lastPack) {
             pick = nextLongest < longest.size() ? longest[nextLongest++] : nullptr;
@@ -466,9 +469,35 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
             return {};
         }
         taken.insert(pick);
+        picks.emplace_back(index, pick);
+    }
+    // When packs 11 up to the last are all new, the boards picked for them go out in order of
+    // optimum: the curve gives them their spread, the order makes every pack harder on average
+    // than the one before even where the longest boards run short.
+    const bool allNew = std::all_of(picks.begin(), picks.end(), [&](const auto& pick) {
+        return newInPack[pick.first / kLevelsPerPack] == kLevelsPerPack;
+    });
+    if (allNew) {
+        std::vector<const ClimbedBoard*> ordered;
+        for (const auto& [index, board] : picks) {
+            if (index / kLevelsPerPack != lastPack) {
+                ordered.push_back(board);
+            }
+        }
+        std::stable_sort(
+            ordered.begin(), ordered.end(),
+            [](const ClimbedBoard* a, const ClimbedBoard* b) { return a->moves < b->moves; });
+        std::size_t next = 0;
+        for (auto& [index, board] : picks) {
+            if (index / kLevelsPerPack != lastPack) {
+                board = ordered[next++];
+            }
+        }
+    }
+    for (const auto& [index, board] : picks) {
         LevelFile::Level level;
         level.index = index;
-        level.map = pick->start;
+        level.map = board->start;
         levels[static_cast<std::size_t>(index)] = std::move(level);
     }
 

@@ -301,7 +301,8 @@ void CarController::SlideTo(const Lotrix::Car& target, SlideKind kind,
     }
     const Engine::Vector3 to = levelMap_->GetCarPosition(
         drivingOut ? OutOfTheLot(target, levelMap_->Map().width) : target);
-    if (kind != SlideKind::Place) {
+    // A released car raised its dust when the finger set it off.
+    if (kind != SlideKind::Place && !(kind == SlideKind::Release && draggedDust_)) {
         KickUpDust(to);
     }
     switch (kind) {

@@ -1,6 +1,7 @@
 #include "ui/Element/UIRemoveAdsBt.h"
 
 #include "core/GameManager.h"
+#include "monetisation/IAP/IAPManager.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/GameObject.h"
 
@@ -12,6 +13,10 @@ bool UIRemoveAdsBt::AdsStillOn() {
     }
     return GameSetting::GameSettingData::Instance() == nullptr ||
            GameSetting::GameSettingData::Ads_Enable();
+}
+
+void UIRemoveAdsBt::Awake() {
+    Listen(Plugin::IAP::IAPManager::OnAdsRemoved, [this] { gameObject()->SetActive(false); });
 }
 
 void UIRemoveAdsBt::OnEnable() {

@@ -4,8 +4,8 @@
 
 namespace MyManager::UI::Element {
 
-// Hides the remove-ads button once adverts are off (bought away). Checked whenever the button
-// appears.
+// Hides the remove-ads button once adverts are off (bought away): checked whenever the button
+// appears, and at once when the purchase goes through.
 class UIRemoveAdsBt : public Engine::Component {
   public:
     // Whether adverts are still on: the settings record decides once the game has started.
@@ -14,6 +14,7 @@ class UIRemoveAdsBt : public Engine::Component {
     std::string TypeName() const override { return "UIRemoveAdsBt"; }
 
   protected:
+    void Awake() override;
     void OnEnable() override;
 };
 

@@ -24,7 +24,7 @@ class UISkinRewardPanel : public UIPanelAbstract {
     void OnClick_BackBt() override;
     int SkinIndex() const { return _skinIndex; }
 
-    // The confetti of rewards; empty until the interface effects are in the game.
+    // The confetti of rewards (set by the scene).
     std::function<void()> _playConfetti;
 
     std::string TypeName() const override { return "UISkinRewardPanel"; }

@@ -11,8 +11,10 @@
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Menu/PlayScreenRules.h"
 #include "ui/Menu/UISettingPanel.h"
+#include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -168,8 +170,14 @@ void UIWingamePanel::Pay(int amount) {
     if (finance == nullptr) {
         return;
     }
+    // The coins rise from the pay-out line (an interface element has no world position of its
+    // own; the coin flight gives the point that maps back onto it).
     const Engine::UI::Text* from = _collect_TMP.Get();
-    const Engine::Vector3 at = from != nullptr ? from->transform()->position() : Engine::Vector3{};
+    const Engine::UI::RectTransform* rect = from != nullptr ? from->rectTransform() : nullptr;
+    const Engine::Vector3 at =
+        rect != nullptr
+            ? MyManager::UI::Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect)
+            : Engine::Vector3{};
     finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount, at.x, at.y);
     // The coins are the player's now: a crash before the next save point must not lose them.
     GameManager::SaveGameData_Handle();

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleSystem.h"
+#include "ui/Menu/UIWingamePanel.h"
 #include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Popup/UINewVersionPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
@@ -140,10 +141,13 @@ TEST_F(Popups, AWinPickedForRatingBurstsConfettiThenAsksForStars) {
     Shot("rate_popup_five_stars");
     EXPECT_TRUE(Shown(std::string(kRate) + "/Card/RatePage/Highlight1"));
     EXPECT_EQ(Face(std::string(kRate) + "/Card/RatePage/RateBt"), "button_green");
-    // Leaving without rating: the game goes on and nothing is stored.
+    // Leaving without rating: the game goes on to the win panel and nothing is stored.
     Key("Escape");
     Settle();
     EXPECT_FALSE(Shown(kRate));
+    EXPECT_EQ(UIManager::Instance()->GetCurrentPanel(),
+              MyManager::UI::Menu::UIWingamePanel::Instance());
+    Shot("win_after_rate");
     EXPECT_FLOAT_EQ(GameSettingData::Rate_Value(), -1.0f);
     EXPECT_TRUE(opened.empty());
 }
