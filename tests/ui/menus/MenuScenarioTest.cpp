@@ -38,6 +38,17 @@ TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     EXPECT_TRUE(Shown(kHome + "SpinRewardBt")) << "and the prize wheel";
     Shot("01_home");
 
+    // The skins and the wheel are a tap away, and back returns home.
+    for (const char* button : {"SkinShopPanelBt", "SpinRewardBt"}) {
+        SCOPED_TRACE(button);
+        Tap(kHome + button);
+        Settle();
+        EXPECT_NE(CurrentPanel(), "UIHomePanel");
+        Key("Escape");
+        Settle();
+        EXPECT_EQ(CurrentPanel(), "UIHomePanel");
+    }
+
     // Back on the first screen asks before leaving; staying is what Enter does.
     Key("Escape");
     Settle();
