@@ -11,6 +11,7 @@
 #include "modes/parking/MadeLevelRequest.h"
 #include "modes/watersort/GamePlayController_WaterSort.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameCountHold.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
@@ -91,37 +93,55 @@ void ShowPlayScreen() {
     }
 }
 
-// The daily puzzle of `day` (YYYY-MM-DD): made from the date (the same board for everyone that
-// day) and proven before it is shown, in place of the level in play. It is made on the main
-// thread: it takes well under a second, and the first frame then shows the day's board whatever
-// the machine's speed.
-bool OpenDailyPuzzle(const std::string& day) {
+// The day's board once made, for replays of it (the same board all day).
+struct DailyBoard {
+    std::string day;
+    std::optional<Gameplays::Lotrix::LevelFile::Level> level;
+};
+DailyBoard& MadeDailyBoard() {
+    static DailyBoard board;
+    return board;
+}
+
+// Opens a level made on demand in place of the level in play, on the play screen.
+bool OpenMadeLevel(const Gameplays::Lotrix::LevelFile::Level& level, const std::string& day) {
     GameplayManager* manager = GameplayManager::Instance();
     auto* controller = GameplayController_Lotrix::Instance();
-    int year = 0;
-    int month = 0;
-    int date = 0;
-    if (manager == nullptr || controller == nullptr ||
-        std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
-        Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
-        return false;
-    }
-    const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
-    const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, date);
-    const std::optional<Gameplays::Lotrix::Map> near =
-        ShippedLevelOf(difficulty, seed, controller->TotalLevel());
-    const std::optional<Gameplays::Lotrix::MadeLevel> made =
-        Gameplays::Lotrix::MakeLevel(seed, difficulty, {}, nullptr, near ? &*near : nullptr);
-    if (!made) {
-        Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
+    if (manager == nullptr || controller == nullptr) {
         return false;
     }
     manager->ClearLevel(false);
-    controller->CreateMadeLevel(Gameplays::Lotrix::LevelOfMade(*made, "Daily puzzle " + day), day);
+    controller->CreateMadeLevel(level, day);
     manager->StartLevel(true);
     ShowPlayScreen();
     return controller->LevelMap() != nullptr;
 }
+
+// Replays the day's puzzle: the board already made, at once.
+void ReplayDailyPuzzle(const std::string& day) {
+    const DailyBoard& board = MadeDailyBoard();
+    if (board.day == day && board.level) {
+        OpenMadeLevel(*board.level, day);
+    }
+}
+
+// While a level is being made, a line says how far it has got.
+class MadeLevelProgressLine : public Engine::Component {
+  public:
+    Gameplays::Lotrix::MadeLevelRequest* maker = nullptr;
+    Engine::UI::Text* line = nullptr;
+    std::string what;
+
+    std::string TypeName() const override { return "MadeLevelProgressLine"; }
+
+  protected:
+    void Update() override {
+        if (maker != nullptr && line != nullptr && maker->Busy()) {
+            line->SetText(what + "\u2026 " +
+                          std::to_string(static_cast<int>(maker->Progress() * 100.0f)) + " %");
+        }
+    }
+};
 
 // Once the game has started: points the modes at this scene's level parents, takes the
 // shortcut it was opened with, and then keeps the camera and the backdrop fitted to the board
@@ -195,9 +215,9 @@ class MainSceneOpener : public Engine::Component {
             SelectMode(manager, ui, GameplayType::Lotrix);
             const std::string day = settings.dailyDay;
             if (auto* play = MyManager::UI::Menu::UIPlayPanel::Instance()) {
-                play->_replayMadeLevel = [day] { OpenDailyPuzzle(day); };
+                play->_replayMadeLevel = [day] { ReplayDailyPuzzle(day); };
             }
-            OpenDailyPuzzle(day);
+            OpenDaily(day);
             return;
         }
         // No shortcut: the home screen is already up; without one the game goes on.
@@ -210,6 +230,70 @@ class MainSceneOpener : public Engine::Component {
         ui.SwitchPanel_CreateLevelAtPlay(
             GameplayType::Lotrix, settings.parkingLevel > 0 ? settings.parkingLevel - 1 : -1);
     }
+
+    // The day's puzzle is made from the date (the same board for everyone that day) and proven
+    // before it is shown, on a worker thread while a line over the screens says how far it has
+    // got. A counted run (--frames) does not count its frames until the board is shown.
+    void OpenDaily(const std::string& day) {
+        using namespace Engine::UI;
+        int year = 0;
+        int month = 0;
+        int date = 0;
+        const auto* controller = GameplayController_Lotrix::Instance();
+        if (controller == nullptr ||
+            std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
+            Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
+            return;
+        }
+        const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
+        const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, date);
+        const int totalLevels = controller->TotalLevel();
+        // Over the screens, on a veil, until the board is there.
+        Canvas* canvas = WidgetFactory::CreateCanvas("DailyCanvas", 60);
+        Image* veil = WidgetFactory::CreateImage(canvas->transform(), "Veil", {0, 0},
+                                                 Engine::Color{0.08f, 0.2f, 0.4f, 0.85f});
+        veil->GetComponent<RectTransform>()->Stretch();
+        Text* line = WidgetFactory::CreateText(canvas->transform(), "DailyText",
+                                               "Making the daily puzzle\u2026", {1040, 120}, 58);
+        line->SetColor(Engine::Color::white());
+        auto* maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
+        auto* progress = canvas->gameObject()->AddComponent<MadeLevelProgressLine>();
+        progress->maker = maker;
+        progress->line = line;
+        progress->what = "Making the daily puzzle";
+        HoldFrameCount(true);
+        const Engine::Ref<MainSceneOpener> self = this;
+        Engine::GameObject* screen = canvas->gameObject();
+        maker->Begin(
+            seed, difficulty,
+            [difficulty, seed, totalLevels] {
+                return ShippedLevelOf(difficulty, seed, totalLevels);
+            },
+            [self, screen, line, day](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+                if (MainSceneOpener* opener = self.Get()) {
+                    opener->HoldFrameCount(false);
+                }
+                if (made) {
+                    made->name = "Daily puzzle " + day;
+                    MadeDailyBoard() = {day, *made};
+                }
+                if (!made || !OpenMadeLevel(*made, day)) {
+                    Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
+                    line->SetText("The daily puzzle could not be made");
+                    return;
+                }
+                screen->SetActive(false);
+            });
+    }
+
+    void HoldFrameCount(bool hold) {
+        if (hold != holding_) {
+            holding_ = hold;
+            hold ? Engine::FrameCountHold::Hold() : Engine::FrameCountHold::Release();
+        }
+    }
+
+    void OnDestroy() override { HoldFrameCount(false); }
 
     static void SelectMode(GameplayManager& manager, UIManager& ui, GameplayType type) {
         manager.SetGameplayType(type);
@@ -241,6 +325,7 @@ class MainSceneOpener : public Engine::Component {
     }
 
     bool opened_ = false;
+    bool holding_ = false;
     bool waterFramed_ = false;
     Engine::Ref<Gameplays::Lotrix::LevelMap> fitted_;
 };

@@ -115,7 +115,8 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
         ASSERT_TRUE(Gameplay()->IsEnding() || Gameplay()->IsEnded()) << "win " << win;
         EXPECT_FLOAT_EQ(skins->FreeSkinProgress(), 0.2f * static_cast<float>(win));
         if (win < 5) {
-            Tap("PlayCanvas/NextBt");
+            ASSERT_TRUE(StepUntilShown("UIWingamePanel")) << "win " << win;
+            Tap(std::string(kMenus) + "UIWingamePanel/Card/NextLevelBt");
             ASSERT_TRUE(StepUntil([this] {
                 map = controller->LevelMap();
                 return map != nullptr && map->MovementCount() == 0 &&
@@ -125,6 +126,8 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
         }
     }
     ASSERT_FLOAT_EQ(skins->FreeSkinProgress(), 1.0f);
+    // The fifth win's screen (after the interstitial that may come first).
+    ASSERT_TRUE(StepUntilShown("UIWingamePanel"));
 
     // The full bar opens the gift (what the win panel's bar does at 1).
     const int coinsBefore = Coins();

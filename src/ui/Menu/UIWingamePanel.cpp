@@ -11,8 +11,10 @@
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Waits.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Menu/PlayScreenRules.h"
 #include "ui/Menu/UISettingPanel.h"
+#include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -168,9 +170,16 @@ void UIWingamePanel::Pay(int amount) {
     if (finance == nullptr) {
         return;
     }
+    // The coins rise from the coin line.
     const Engine::UI::Text* from = _collect_TMP.Get();
-    const Engine::Vector3 at = from != nullptr ? from->transform()->position() : Engine::Vector3{};
-    finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount, at.x, at.y);
+    const auto* rect = from != nullptr ? from->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (rect != nullptr) {
+        const Engine::Vector3 at =
+            Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect);
+        finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount, at.x, at.y);
+    } else {
+        finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount);
+    }
     // The coins are the player's now: a crash before the next save point must not lose them.
     GameManager::SaveGameData_Handle();
 }

@@ -108,7 +108,8 @@ TEST_F(CoinFlight, CountsUpToTheBalanceAsFifteenCoinsLand) {
 // finance manager, comes back to its place on screen.
 TEST_F(CoinFlight, RisesWhereTheCoinsWereEarned) {
     Engine::UI::RectTransform* from = Engine::UI::WidgetFactory::CreateRect(
-        Engine::GameObject::Find("PlayCanvas")->transform(), "EarnedHere", {10, 10});
+        Engine::GameObject::Find("GameManager/UICanvas/Menus/UIPlayPanel")->transform(),
+        "EarnedHere", {10, 10});
     from->Place({0.0f, 1.0f}, {120, -140}, {10, 10});
     Step();
     const Engine::Vector3 world = UIEffectFinanceCollect::WorldPointOf(*from);

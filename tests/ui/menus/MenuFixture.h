@@ -169,6 +169,8 @@ class MenuScenario : public ::testing::Test {
     StandInPanel* AddStandInPlayPanel() {
         StandInPanel* panel = AddStandInPanel("StandInPlayPanel", true);
         UIManager::Instance()->_playPanel = panel;
+        // Choosing a mode points the gate at that mode's own play screen; the stand-in stays.
+        UIManager::Instance()->listUIPlay.clear();
         return panel;
     }
 
