@@ -14,7 +14,7 @@ PACKAGES=(
     nlohmann-json3-dev zlib1g-dev
     # window, drawing, text, sprites, audio
     libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev
-    # networking
+    # networking; libcrypto (libssl-dev) also signs the store's receipts (HMAC-SHA256)
     libcurl4-openssl-dev libssl-dev
     # reminders on the desktop
     libnotify-dev

@@ -129,18 +129,11 @@ Engine::Task<void> GameManager::LoadResources() {
     if (const auto& load = StartOrder().loadResources) {
         return load(taskProgress);
     }
-    if (!IsManagerNotYetBuilt("InventoryResourcesManager")) {
-        Engine::Debug::LogError("LoadResources: no way to reach InventoryResourcesManager");
-        Engine::TaskCompletionSource<void> failed;
-        failed.SetException(std::make_exception_ptr(
-            std::runtime_error("the item descriptions could not be loaded")));
-        return failed.task();
-    }
-    Engine::Debug::LogWarning(
-        "LoadResources: InventoryResourcesManager is not built yet; its step is skipped");
-    Engine::TaskCompletionSource<void> done;
-    done.SetResult();
-    return done.task();
+    Engine::Debug::LogError("LoadResources: no way to reach InventoryResourcesManager");
+    Engine::TaskCompletionSource<void> failed;
+    failed.SetException(
+        std::make_exception_ptr(std::runtime_error("the item descriptions could not be loaded")));
+    return failed.task();
 }
 
 void GameManager::UnloadResources() {

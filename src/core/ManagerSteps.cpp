@@ -9,11 +9,6 @@ namespace MyManager {
 bool RunManagerSteps(std::string_view sequence, std::span<const ManagerStep> steps) {
     for (const ManagerStep& step : steps) {
         if (!step.instance) {
-            if (IsManagerNotYetBuilt(step.name)) {
-                Engine::Debug::LogWarning(std::string(sequence) + ": " + std::string(step.name) +
-                                          " is not built yet; its step is skipped");
-                continue;
-            }
             Engine::Debug::LogError(std::string(sequence) + ": no way to reach " +
                                     std::string(step.name) + "; the sequence stops here");
             return false;

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/ManagerSteps.h"
 #include "economy/Finance/FinanceManager.h"
+#include "economy/Skin/SkinManager.h"
 #include "gameplay/Abstract/GameplayControllerAbstract.h"
 #include "persistence/GameCore/LiveRecord.h"
 #include "persistence/GameCore/LiveSaveRecords.h"
@@ -33,28 +34,16 @@ using GameElement::Audio::AudioManager;
 using GameTime::GameTimeManager;
 using Threading::TaskProgressStatus;
 
-// A call into a manager the game does not have yet, noted in debug mode. The manager must be on
-// the list of managers not built yet: one that has landed without its call being filled in here
-// shows up as an error.
-void NotBuiltYet(std::string_view manager, std::string_view call) {
-    if (!IsManagerNotYetBuilt(manager)) {
-        Engine::Debug::LogError("GameplayManager: " + std::string(call) + " has no way to reach " +
-                                std::string(manager));
-        return;
-    }
-    Engine::Debug::Diagnostic("GameplayManager: " + std::string(call) + " skipped (" +
-                              std::string(manager) + " is not built yet)");
-}
-
-// One of the interface's hooks for the end of a level; until the scene fills it in, the skipped
-// call is noted as above.
+// One of the interface's hooks for the end of a level. A scene without the interface (a test's
+// bare tree) leaves it empty: the skipped call is named in the log.
 void RunInterfaceHook(const std::function<void()>& hook, std::string_view manager,
                       std::string_view call) {
     if (hook) {
         hook();
         return;
     }
-    NotBuiltYet(manager, call);
+    Engine::Debug::LogWarning("GameplayManager: " + std::string(call) + " skipped (no " +
+                              std::string(manager) + " in this scene)");
 }
 
 }  // namespace
@@ -461,7 +450,7 @@ void GameplayManager::ClearGameplay() {
     _gameplayControllerAbstract = nullptr;
 }
 
-// --- calls into parts of the game that are not built yet ---
+// --- calls into other parts of the game ---
 
 // Stops "Background", then plays `track` (nothing when empty).
 void GameplayManager::PlayBackgroundMusic(const std::string& track) {
@@ -482,11 +471,15 @@ void GameplayManager::ApplyGraphicsQuality() {
 }
 
 void GameplayManager::IncreaseFreeSkinProgress() {
-    NotBuiltYet("SkinManager", "IncreaseFreeSkinProgress");
+    if (auto* skins = Skin::SkinManager::Instance()) {
+        skins->IncreaseFreeSkinProgress(Skin::SkinType::Default);
+    }
 }
 
 void GameplayManager::CheckFreeSkin() {
-    NotBuiltYet("SkinManager", "CheckFreeSkin");
+    if (auto* skins = Skin::SkinManager::Instance()) {
+        skins->CheckFreeSkin(Skin::SkinType::Default);
+    }
 }
 
 void GameplayManager::ReleasePositionalSounds() {

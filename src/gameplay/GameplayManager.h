@@ -128,8 +128,7 @@ class GameplayManager : public Engine::Component,
     void CheckData();
     void UpdateData();
 
-    // The calls into other parts of the game, each in one place; those not built yet note the
-    // skipped call in debug mode until the interface, skin and effect managers fill them in.
+    // The calls into other parts of the game, each in one place.
     void PlayBackgroundMusic(const std::string& track);
     void CrossFadeBackgroundMusic();
     void ApplyGraphicsQuality();

@@ -9,6 +9,8 @@
 #include "economy/Inventory/InventoryResourcesManager.h"
 #include "economy/Profile/ProfileManager.h"
 #include "economy/Reward/RewardResourcesManager.h"
+#include "economy/Reward/SpinReward/SpinRewardManager.h"
+#include "economy/Skin/SkinManager.h"
 #include "gameplay/GameplayManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/IAPManager.h"
@@ -35,12 +37,6 @@ using MyManager::ManagerStep;
 template <class T>
 ManagerStep Start(std::string_view name) {
     return {name, [] { return static_cast<MyManager::Abstract::ManagerBase*>(T::Instance()); }};
-}
-
-// A step of a manager the game does not have yet (listed in ManagersNotYetBuilt): skipped with
-// a warning until it lands and gets its Start<T> here.
-ManagerStep NotBuilt(std::string_view name) {
-    return {name, {}};
 }
 
 MyManager::ManagerStartOrder MakeStartOrder() {
@@ -97,8 +93,8 @@ MyManager::ManagerStartOrder MakeStartOrder() {
     };
 
     order.gameplayEconomy = {
-        NotBuilt("SkinManager"),
-        NotBuilt("SpinRewardManager"),
+        Start<GameCore::Skin::SkinManager>("SkinManager"),
+        Start<GameCore::Reward::SpinReward::SpinRewardManager>("SpinRewardManager"),
     };
     order.gameplayElements = {
         Start<GameElement::Audio::AudioManager>("AudioManager"),

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/Audio/AudioAsset.h"
+#include "scenes/EconomyPanels.h"
 #include "scenes/HouseAdObjects.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/PanelLook.h"
@@ -187,6 +188,7 @@ MyManager::UI::UIManager* AddInterface(
 
     const MenuPanels menuPanels = BuildMenuPanels(menus);
     AddPlayPanels(menus);
+    BuildEconomyMenus(menus);
     BuildSettings(menus);
     BuildNoInternet(popups);
     BuildQuit(popups);

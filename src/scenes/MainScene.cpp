@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "modes/parking/MadeLevelRequest.h"
 #include "modes/watersort/GamePlayController_WaterSort.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameCountHold.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "presentation/MyListener/Mouse/MyMouseListener.h"
 #include "presentation/MyListener/Mouse/MyMouseTriggerEvent.h"
@@ -56,9 +59,12 @@ Engine::Vector2 FramedLotSize(const Gameplays::Lotrix::LevelMap& map) {
 constexpr float kLotBandHeight = 0.5f;
 
 // A shipped level of the given difficulty to make a level near, looked for from a place the
-// seed picks; nothing when none has it.
+// seed picks; when none has it, the first of the nearest difficulty (a climb from a random
+// board takes seconds at the higher ones). Nothing when no level can be read.
 std::optional<Gameplays::Lotrix::Map> ShippedLevelOf(int32_t difficulty, uint64_t seed,
                                                      int totalLevels) {
+    std::optional<Gameplays::Lotrix::Map> nearest;
+    int32_t nearestGap = 1 << 20;
     for (int k = 0; k < totalLevels; ++k) {
         const int index = static_cast<int>((seed + static_cast<uint64_t>(k)) %
                                            static_cast<uint64_t>(totalLevels));
@@ -67,11 +73,18 @@ std::optional<Gameplays::Lotrix::Map> ShippedLevelOf(int32_t difficulty, uint64_
         std::string error;
         const auto level =
             path ? Gameplays::Lotrix::LevelFile::ReadLevel(*path, error) : std::nullopt;
-        if (level && level->difficulty == difficulty && index >= 2) {
+        if (!level || index < 2) {
+            continue;
+        }
+        if (level->difficulty == difficulty) {
             return level->map;
         }
+        if (std::abs(level->difficulty - difficulty) < nearestGap) {
+            nearestGap = std::abs(level->difficulty - difficulty);
+            nearest = level->map;
+        }
     }
-    return std::nullopt;
+    return nearest;
 }
 
 // Shows the play screen over the level just made: switched to from the screen on show, or
@@ -91,36 +104,98 @@ void ShowPlayScreen() {
     }
 }
 
+// While the day's puzzle is made on a worker thread, a line over the screen says how far it has
+// got, and a counted run (--frames) does not count its frames, so that it ends on the board.
+class DailyPuzzleMaking : public Engine::Component {
+  public:
+    Gameplays::Lotrix::MadeLevelRequest* maker = nullptr;
+    Engine::UI::Text* line = nullptr;
+
+    std::string TypeName() const override { return "DailyPuzzleMaking"; }
+
+    void HoldFrameCount(bool hold) {
+        if (hold != holding_) {
+            holding_ = hold;
+            hold ? Engine::FrameCountHold::Hold() : Engine::FrameCountHold::Release();
+        }
+    }
+
+  protected:
+    void Update() override {
+        if (maker != nullptr && maker->Busy()) {
+            line->SetText("Making the daily puzzle\u2026 " +
+                          std::to_string(static_cast<int>(maker->Progress() * 100.0f)) + " %");
+        }
+    }
+    void OnDestroy() override { HoldFrameCount(false); }
+
+  private:
+    bool holding_ = false;
+};
+
+// The one daily puzzle being made (none once its scene is gone).
+Engine::Ref<DailyPuzzleMaking>& DailyMaking() {
+    static Engine::Ref<DailyPuzzleMaking> making;
+    return making;
+}
+
 // The daily puzzle of `day` (YYYY-MM-DD): made from the date (the same board for everyone that
-// day) and proven before it is shown, in place of the level in play. It is made on the main
-// thread: it takes well under a second, and the first frame then shows the day's board whatever
-// the machine's speed.
-bool OpenDailyPuzzle(const std::string& day) {
-    GameplayManager* manager = GameplayManager::Instance();
+// day) and proven before it is shown, in place of the level in play, on a worker thread. Asked
+// again while it is being made, it goes on with the one under way.
+void OpenDailyPuzzle(const std::string& day) {
     auto* controller = GameplayController_Lotrix::Instance();
     int year = 0;
     int month = 0;
     int date = 0;
-    if (manager == nullptr || controller == nullptr ||
-        std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
+    if (controller == nullptr || std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
         Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
-        return false;
+        return;
     }
+    DailyPuzzleMaking* making = DailyMaking().Get();
+    if (making != nullptr && making->maker->Busy()) {
+        return;
+    }
+    if (making == nullptr) {
+        Engine::UI::Canvas* canvas = Engine::UI::WidgetFactory::CreateCanvas("DailyCanvas", 100);
+        making = canvas->gameObject()->AddComponent<DailyPuzzleMaking>();
+        making->maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
+        making->line = Engine::UI::WidgetFactory::CreateText(canvas->transform(), "DailyText", "",
+                                                             {1040, 120}, 58);
+        making->line->SetColor(Engine::Color::white());
+        making->line->GetComponent<Engine::UI::RectTransform>()->Place({0.5f, 0.5f}, {0, 0},
+                                                                       {1040, 120});
+        DailyMaking() = making;
+    }
+    making->line->SetText("Making the daily puzzle\u2026");
+    making->line->gameObject()->SetActive(true);
+    making->HoldFrameCount(true);
     const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
     const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, date);
-    const std::optional<Gameplays::Lotrix::Map> near =
-        ShippedLevelOf(difficulty, seed, controller->TotalLevel());
-    const std::optional<Gameplays::Lotrix::MadeLevel> made =
-        Gameplays::Lotrix::MakeLevel(seed, difficulty, {}, nullptr, near ? &*near : nullptr);
-    if (!made) {
-        Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
-        return false;
-    }
-    manager->ClearLevel(false);
-    controller->CreateMadeLevel(Gameplays::Lotrix::LevelOfMade(*made, "Daily puzzle " + day), day);
-    manager->StartLevel(true);
-    ShowPlayScreen();
-    return controller->LevelMap() != nullptr;
+    const int totalLevels = controller->TotalLevel();
+    const Engine::Ref<DailyPuzzleMaking> self = making;
+    making->maker->Begin(
+        seed, difficulty,
+        [difficulty, seed, totalLevels] { return ShippedLevelOf(difficulty, seed, totalLevels); },
+        [self, day](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+            DailyPuzzleMaking* making = self.Get();
+            GameplayManager* manager = GameplayManager::Instance();
+            auto* controller = GameplayController_Lotrix::Instance();
+            if (making == nullptr) {
+                return;
+            }
+            making->HoldFrameCount(false);
+            if (!made || manager == nullptr || controller == nullptr) {
+                Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
+                making->line->SetText("The daily puzzle could not be made");
+                return;
+            }
+            making->line->gameObject()->SetActive(false);
+            made->name = "Daily puzzle " + day;
+            manager->ClearLevel(false);
+            controller->CreateMadeLevel(*made, day);
+            manager->StartLevel(true);
+            ShowPlayScreen();
+        });
 }
 
 // Once the game has started: points the modes at this scene's level parents, takes the

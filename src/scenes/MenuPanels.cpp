@@ -22,6 +22,7 @@
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UILoadLevelPanel.h"
 #include "ui/Menu/UISelectLevelPanel.h"
+#include "ui/Popup/UINewVersionPanel.h"
 #include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/Popup/UIUnlockPackPanel.h"
 #include "ui/UIManager.h"
@@ -293,6 +294,10 @@ void BuildMenuPopups(Engine::Transform* popups) {
 
 void WireMenuPanels(MyManager::UI::UIManager* manager, const MenuPanels& panels) {
     manager->_homePanel = panels.home;
+    // The home screen raises the new-version popup (once a run, never for a new player).
+    panels.home->_newVersionPanel = [] {
+        return MyManager::UI::Popup::UINewVersionPanel::Instance();
+    };
     manager->_loadingPanel = panels.loading;
     // Position 0 is the parking mode; the water-sort mode has no level grid.
     manager->listUISelectLevel = {panels.selectLevel};

@@ -13,9 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "scenes/InterfaceEffects.h"
 #include "scenes/PanelLook.h"
 #include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UIPlayPanel.h"
+#include "ui/Menu/UISelectLevelPanel.h"
 #include "ui/Menu/UIWingamePanel.h"
 #include "ui/UIManager.h"
 
@@ -37,6 +39,8 @@ constexpr Engine::Color kRedRibbon{0.9f, 0.27f, 0.31f, 1.0f};
 constexpr Engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 // The strip at the bottom of the screen kept free for the banner advert.
 constexpr float kBannerReserve = 170.0f;
+// Where the coin counter sits: its pill 40 units from the top and right edges.
+constexpr Engine::Vector2 kCoinHeaderCorner{120, 12};
 
 RectTransform* Rect(Engine::Component* widget) {
     return widget->GetComponent<RectTransform>();
@@ -86,20 +90,35 @@ Button* AddRoundButton(Transform* parent, const std::string& name, const std::st
     return button;
 }
 
+// The level grid of a pack, for the parking screens' level-select buttons.
+void OpenSelectLevel(int packIndex) {
+    using MyManager::UI::Menu::UISelectLevelPanel;
+    UISelectLevelPanel* select = UISelectLevelPanel::Instance();
+    UIManager* ui = UIManager::Instance();
+    if (select == nullptr || ui == nullptr) {
+        return;
+    }
+    select->SetPackIndex(packIndex);
+    ui->SwitchPanel(select);
+}
+
 // --- the play screens ---
 
 // The top of a play screen: the level title with the settings gear on its right and the home
 // button on its left.
 void AddPlayHeader(UIPlayPanel* panel, Transform* root) {
-    Text* title = AddFieldLabel(root, "Level_TMP", {640, 100}, 72);
+    Text* title = AddFieldLabel(root, "Level_TMP", {360, 100}, 72);
     title->font = Engine::Render::FontRole::Title;
-    Rect(title)->Place({0.5f, 1.0f}, {0, -100}, {640, 100});
+    Rect(title)->Place({0.5f, 1.0f}, {0, -60}, {360, 100});
     panel->_level_TMP = title;
 
+    // The coin balance in the top right corner (where the coins of a win land), the gear under
+    // it, home in the top left corner.
+    AddCoinHeader(root, kCoinHeaderCorner);
     Button* setting =
-        AddRoundButton(root, "SettingBt", "button_setting", "", {1.0f, 1.0f}, {-100, -100}, 150);
+        AddRoundButton(root, "SettingBt", "button_setting", "", {1.0f, 1.0f}, {-40, -170}, 130);
     Bind(setting, panel, &UIPlayPanel::OnClick_SettingBt);
-    Button* home = AddRoundButton(root, "HomeBt", "hud_home", "", {0.0f, 1.0f}, {100, -100}, 150);
+    Button* home = AddRoundButton(root, "HomeBt", "hud_home", "", {0.0f, 1.0f}, {40, -40}, 150);
     Bind(home, panel, &UIPlayPanel::OnClick_HomeBt);
     panel->_homeBt_Obj = home->gameObject();
 
@@ -148,18 +167,18 @@ UIPlayPanel* BuildParkingPlay(Transform* menus) {
     AddPlayHeader(panel, root);
 
     Text* difficulty = AddFieldLabel(root, "Difficulty_TMP", {640, 60}, 42);
-    Rect(difficulty)->Place({0.5f, 1.0f}, {0, -200}, {640, 60});
+    Rect(difficulty)->Place({0.5f, 1.0f}, {0, -160}, {640, 60});
     panel->_difficulty_TMP = difficulty;
     // Moves and the best-move target on a pill under the title.
-    Image* pill = WidgetFactory::CreateImage(root, "Counter_Img", {760, 100},
+    Image* pill = WidgetFactory::CreateImage(root, "Counter_Img", {700, 100},
                                              Engine::Color{0.05f, 0.14f, 0.28f, 0.55f}, "", 50);
-    Rect(pill)->Place({0.5f, 1.0f}, {0, -280}, {760, 100});
+    Rect(pill)->Place({0.5f, 1.0f}, {0, -240}, {700, 100});
     Text* moves = AddFieldLabel(pill->transform(), "Move_TMP", {360, 90}, 54);
-    Rect(moves)->Place({0.5f, 0.5f}, {-190, 0}, {360, 90});
+    Rect(moves)->Place({0.5f, 0.5f}, {-170, 0}, {340, 90});
     panel->move_TMP = moves;
     Text* best = AddFieldLabel(pill->transform(), "Best_TMP", {360, 90}, 54);
     best->SetColor(kGold);
-    Rect(best)->Place({0.5f, 0.5f}, {190, 0}, {360, 90});
+    Rect(best)->Place({0.5f, 0.5f}, {170, 0}, {340, 90});
     panel->best_TMP = best;
 
     // The button row sits above the banner strip.
@@ -175,6 +194,7 @@ UIPlayPanel* BuildParkingPlay(Transform* menus) {
         AddRoundButton(root, "SelectLevelBt", "hud_levels", "Levels", {0.5f, 0.0f}, {400, y});
     Bind(levels, panel, &UIPlayPanel::OnClick_SelectLevelBt);
     panel->_selectLevelBt_Obj = levels->gameObject();
+    panel->_openSelectLevel = OpenSelectLevel;
     return panel;
 }
 
@@ -233,6 +253,8 @@ UIWingamePanel* BuildWin(Transform* menus, GameplayType type, const std::string&
     auto* panel = object->AddComponent<UIWingamePanel>();
     panel->_gameplayType = type;
     AddBackdrop(object->transform());
+    // The balance the level's coins fly to.
+    AddCoinHeader(object->transform(), kCoinHeaderCorner);
     Text* title = nullptr;
     Image* card = AddCard(object->transform(), {940, 1420}, kGreenRibbon, "", &title);
     Rect(card)->anchoredPosition = {0, 40};
@@ -313,6 +335,10 @@ UIWingamePanel* BuildWin(Transform* menus, GameplayType type, const std::string&
         AddRoundButton(c, "SelectLevelBt", "hud_levels", "", {0.5f, 0.0f}, {0, 50}, 130);
     Bind(levels, panel, &UIWingamePanel::OnClick_SelectLevelBt);
     panel->_selectLevelBt_Obj = levels->gameObject();
+    // Water sort has no level grid.
+    if (type == GameplayType::Lotrix) {
+        panel->_openSelectLevel = OpenSelectLevel;
+    }
     Button* setting =
         AddRoundButton(c, "SettingBt", "button_setting", "", {0.5f, 0.0f}, {300, 50}, 130);
     Bind(setting, panel, &UIWingamePanel::OnClick_SettingBt);

@@ -62,8 +62,8 @@ LevelCamera AddLevelCamera(Engine::Color background, float orthographicSize) {
     level.camera->orthographicSize = orthographicSize;
     // A car striking another or the wall jolts the view: a little sideways, a little turn.
     auto* shake = cameraObject->AddComponent<CameraShake>();
-    shake->_maximumTranslationShake = {0.25f, 0.25f, 0.0f};
-    shake->_maximumAngularShake = {0.0f, 0.0f, 1.5f};
+    shake->_maximumTranslationShake = {0.5f, 0.5f, 0.0f};
+    shake->_maximumAngularShake = {0.0f, 0.0f, 2.0f};
     shake->_frequency = 22.0f;
     shake->_recoverySpeed = 2.0f;
     shake->_maxDistance = 12.0f;

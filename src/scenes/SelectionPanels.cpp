@@ -61,16 +61,16 @@ UISelectPackBt* BuildPackButton(Engine::Transform* parent, int index, UISelectPa
     AddMenuLabel(badge->transform(), "Number_TMP", std::to_string(index + 1), {150, 150}, 76,
                  {0, 4}, true);
 
-    Text* name = AddMenuLabel(face, "Name_TMP", "Pack " + std::to_string(index + 1), {260, 80}, 60,
+    Text* name = AddMenuLabel(face, "Name_TMP", "Pack " + std::to_string(index + 1), {220, 80}, 56,
                               {}, true, kMenuInk);
     name->alignment = TextAnchor::MiddleLeft;
-    name->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {210, 42}, {260, 80});
+    name->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {210, 42}, {220, 80});
     Text* range = AddMenuLabel(
         face, "Range_TMP",
         "Levels " + std::to_string(index * 30 + 1) + "\u2013" + std::to_string(index * 30 + 30),
-        {240, 60}, 32, {}, false, Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
+        {210, 60}, 30, {}, false, Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
     range->alignment = TextAnchor::MiddleRight;
-    range->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {400, 40}, {240, 60});
+    range->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {430, 40}, {210, 60});
 
     Image* track =
         Decor(WidgetFactory::CreateImage(face, "Progress_Bg", {430, 44}, kTrack, "", 22));

@@ -31,6 +31,7 @@
 #include "presentation/Audio/AudioAsset.h"
 #include "presentation/Audio/AudioManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/EconomyObjects.h"
 #include "scenes/GameStartOrder.h"
 #include "scenes/InterfaceEffects.h"
 #include "scenes/InterfaceScene.h"
@@ -143,6 +144,7 @@ void AddEconomyManagers(Engine::GameObject* core) {
     rewards->AddComponent<Reward::RewardResourcesManager>();
     Engine::GameObject::Create("OfflineRewardManager", core->transform())
         ->AddComponent<OfflineReward::OfflineRewardManager>();
+    AddSkinAndSpinManagers(core);
 }
 
 void AddServiceManagers(Engine::GameObject* root) {

@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -543,6 +544,10 @@ bool UIManager::AdsManagerReady() const {
 }
 
 bool UIManager::IsShowingAdFullScreen() const {
+    // The store's purchase dialog covers the screen like an advert: the keys are its own.
+    if (Sdk::Store::ShownDialog() != nullptr) {
+        return true;
+    }
     const auto* ads = Plugin::Ads::AdsManager::Instance();
     return ads != nullptr && ads->IsShowingAdFullScreen();
 }

@@ -51,6 +51,14 @@ TEST(GameSoundsTest, EveryEffectIsShortAudibleAndInItsGroup) {
     for (const std::string& key : GameSounds::EffectKeys()) {
         const SoundBank::Entry e = GameSounds::Render(key, rate);
         ASSERT_NE(e.clip, nullptr) << key;
+        // The skin and wheel screens' beds play in the ambient group, longer, the skin's looped.
+        if (key == "Skin Music" || key == "Spin Music") {
+            EXPECT_EQ(e.group, AudioGroupId::Ambient) << key;
+            EXPECT_EQ(e.loop, key == "Skin Music") << key;
+            EXPECT_LE(e.clip->Length(), 8.0) << key;
+            EXPECT_GT(Peak(*e.clip), 0.3) << key;
+            continue;
+        }
         EXPECT_FALSE(e.loop) << key;
         EXPECT_GT(e.clip->Length(), 0.1) << key;
         EXPECT_LT(e.clip->Length(), 3.0) << key;

@@ -367,10 +367,7 @@ TEST_F(AudioManagerTest, PlaysThroughTheDummyDeviceOrSilently) {
         const bool silent = std::string(driver) != "dummy";
         EXPECT_EQ(audio->audioOutput()->IsSilent(), silent) << driver;
         const auto warnings = Logged(Engine::LogType::Warning);
-        const auto deviceWarnings = std::count_if(warnings.begin(), warnings.end(), [](auto& w) {
-            return w.find("is not built yet") == std::string::npos;
-        });
-        EXPECT_EQ(deviceWarnings, silent ? 1 : 0) << driver;
+        EXPECT_EQ(warnings.size(), silent ? 1u : 0u) << driver;
         AudioManager::Play(&asset_, "Car Select");
         Steps(2);
     }

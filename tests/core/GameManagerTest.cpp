@@ -37,17 +37,15 @@ std::vector<std::string> LoadManagerSteps(const std::vector<std::string>& lines)
     return names;
 }
 
-TEST(StartOrderTable, EveryStepIsReachableOrListedAsNotBuiltAndNeverBoth) {
+TEST(StartOrderTable, EveryStepIsReachable) {
     const MyManager::ManagerStartOrder& order = Scenes::GameStartOrder();
     for (const auto* row : {&order.loadManager, &order.gameCore, &order.gameplayEconomy,
                             &order.gameplayElements, &order.gameplayInterface}) {
         for (const auto& step : *row) {
-            EXPECT_NE(static_cast<bool>(step.instance), MyManager::IsManagerNotYetBuilt(step.name))
-                << step.name;
+            EXPECT_TRUE(static_cast<bool>(step.instance)) << step.name;
         }
     }
-    EXPECT_NE(static_cast<bool>(order.loadResources),
-              MyManager::IsManagerNotYetBuilt("InventoryResourcesManager"));
+    EXPECT_TRUE(static_cast<bool>(order.loadResources));
     std::vector<std::string> names;
     for (const auto& step : order.loadManager) {
         names.emplace_back(step.name);

@@ -62,12 +62,15 @@ class SaveGameDataTest : public CoreTest::GameFixture {
 TEST_F(SaveGameDataTest, LosingFocusSavesEveryRecordAfterItsListenersStamped) {
     Start();
     GameSettingData::SetGame_PlayLevel(9);
-    auto stamp = GameManager::OnApplicationFocus_False.Subscribe(
-        [] { GameCoreData::SetSpinRewardData(std::make_shared<Engine::Json::Value>("closed")); });
+    auto stamp = GameManager::OnApplicationFocus_False.Subscribe([] {
+        auto spin = std::make_shared<MyManager::GameCore::Reward::SpinReward::SpinRewardData>();
+        spin->_totalSpinTime = 77;
+        GameCoreData::SetSpinRewardData(spin);
+    });
     runtime_->SetFocus(false);
     EXPECT_EQ(saves_, 1);
     EXPECT_EQ(SavedSettings()["_game_PlayLevel"], 9);
-    EXPECT_EQ(SavedCore()["_spinRewardData"], "closed");
+    EXPECT_EQ(SavedCore()["_spinRewardData"]["_totalSpinTime"], 77);
     EXPECT_FALSE(SavedSettings()["_audioSettingData"].is_null())
         << "the settings managers' records are in the file";
 }

@@ -117,6 +117,10 @@ class GameplayFixture : public CoreTest::GameFixture {
         LiveSaveRecords::Reset();
         FinanceManager::SetCollectEffect({});
         Engine::Resources::SetRoot(assets_);
+        // The game's own skin and wheel tables beside the test's levels.
+        std::filesystem::create_directories(assets_);
+        std::filesystem::copy(std::filesystem::path(LOTRIX_ASSETS_DIR) / "Economy",
+                              assets_ / "Economy", std::filesystem::copy_options::recursive);
         Engine::Random::InitState(7);
         modeLog_ = std::make_shared<TestModeLog>();
         frameLog_ = Engine::Debug::messageReceived().Subscribe([this](const Engine::LogEntry& e) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "gameplay/GameplayFixture.h"
+#include "persistence/GameCore/Skin/SkinData.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
@@ -142,7 +143,9 @@ TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {
     EXPECT_FLOAT_EQ(loss->Percent(), 0.0f);
     EXPECT_EQ(Mode()->GetLevelData(0)->Result(), GameplayLevelResult::Unlock);
     EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), 0);  // a loss leaves the mode as it was
-    EXPECT_NE(FindLine("CheckFreeSkin"), nullptr);
+    // A loss leaves the free-skin bar where it was; a counted win fills a fifth of it.
+    ASSERT_NE(MyManager::GameCore::Skin::SkinData::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(MyManager::GameCore::Skin::SkinData::Instance()->FreeSkinProgress(), 0.0f);
     StepFrames(20);
 
     gameplay_->ClearLevel(false);
@@ -171,7 +174,7 @@ TEST_F(GameplayLevelLife, WinAndLossWriteTheRecordsAndTheEndResult) {
     EXPECT_FLOAT_EQ(level->Percent(), 100.0f);
     EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), 2);
     EXPECT_EQ(static_cast<int>(Mode()->HighestLevelIndex()), 2);
-    EXPECT_NE(FindLine("IncreaseFreeSkinProgress"), nullptr);
+    EXPECT_FLOAT_EQ(MyManager::GameCore::Skin::SkinData::Instance()->FreeSkinProgress(), 0.2f);
     StepFrames(60);
 
     // Losing a completed level keeps it completed with its stars.
@@ -203,7 +206,8 @@ TEST_P(ReplayRule, WinningBelowTheHighestLevelIsAReplayAndKeepsTheHighest) {
     EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), c.levelIndexAfter);
     EXPECT_EQ(static_cast<int>(Mode()->HighestLevelIndex()), c.highestAfter);
     // Only a first win moves the free-skin progress on.
-    EXPECT_EQ(FindLine("IncreaseFreeSkinProgress") != nullptr, !c.isReplay);
+    EXPECT_FLOAT_EQ(MyManager::GameCore::Skin::SkinData::Instance()->FreeSkinProgress(),
+                    c.isReplay ? 0.0f : 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplayRule,

@@ -29,7 +29,7 @@ class GameplayStart : public GameplayFixture {
     }
 };
 
-TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
+TEST_F(GameplayStart, RunsOnceInItsOrder) {
     StartGame();
     EXPECT_TRUE(GameManager::IsGameplayInitialized());
     EXPECT_FALSE(gameplay_->IsInitializing());
@@ -55,8 +55,8 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
         };
         return at(a) != lines.end() && at(b) != lines.end() && at(a) < at(b);
     };
-    EXPECT_TRUE(before("SkinManager is not built yet", "SpinRewardManager is not built yet"));
-    EXPECT_TRUE(before("SpinRewardManager is not built yet", "GameplayManager Data"));
+    EXPECT_TRUE(before("GameplayManager: SkinManager", "GameplayManager: SpinRewardManager"));
+    EXPECT_TRUE(before("GameplayManager: SpinRewardManager", "GameplayManager Data"));
     EXPECT_TRUE(before("GameplayManager: AudioManager", "GameplayManager: EffectManager"));
     EXPECT_TRUE(before("GameplayManager: EffectManager", "GameplayManager UI"));
     EXPECT_TRUE(before("GameplayManager UI", "GameplayManager: UIManager"));
@@ -74,7 +74,7 @@ TEST_F(GameplayStart, RunsOnceInItsOrderSkippingWhatIsNotBuiltYet) {
     EXPECT_NE(gameplay_->CreateLevel_TaskProgress(), nullptr);
 }
 
-TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
+TEST_F(GameplayStart, EveryCallOfALevelsEndReachesItsManager) {
     StartGame();
     WriteLevel(GameplayType::Lotrix, 0);
     ASSERT_TRUE(gameplay_->CreateLevel(GameplayType::Lotrix, 0));
@@ -82,16 +82,10 @@ TEST_F(GameplayStart, EverySkippedCallNamesAManagerOnTheNotYetBuiltList) {
     Controller()->WinGame();
     StepFrames(60);
     gameplay_->ClearLevel(true);
-    // A manager that has landed without its call being filled in would be an error here.
+    // A call whose manager or interface hook is missing is named in the log.
     EXPECT_TRUE(MessagesOf(Engine::LogType::Error).empty());
-    for (const auto* name : {"SkinManager", "SpinRewardManager"}) {
-        EXPECT_TRUE(MyManager::IsManagerNotYetBuilt(name)) << name;
-    }
-    for (const auto* name : {"GameplayManager", "FinanceManager", "AudioManager", "Audio3DManager",
-                             "GraphicSettingManager", "GameRemoteManager", "UIManager",
-                             "UIEffectConfetti", "UIRateGamePanel", "UIWingamePanel",
-                             "UILoseGamePanel", "EffectManager", "VirtualCameraManager"}) {
-        EXPECT_FALSE(MyManager::IsManagerNotYetBuilt(name)) << name;
+    for (const auto& warning : MessagesOf(Engine::LogType::Warning)) {
+        EXPECT_EQ(warning.find("skipped"), std::string::npos) << warning;
     }
 }
 

@@ -31,12 +31,11 @@ class LevelGate : public GameplayFixture {
         const UINotificationPanel* popup = UINotificationPanel::Instance();
         return popup->IsActive() ? popup->_message_Tmp->text() : "";
     }
-    // The message of the popup a player who has finished every level sees, or "" when closed.
-    std::string Finished() const {
+    // The message of the random-level popup (every level done), or "" when it is closed.
+    static std::string Finished() {
         const UIRandomGamePanel* popup = UIRandomGamePanel::Instance();
-        return popup != nullptr && popup->IsActive() ? popup->_message_Tmp->text() : "";
+        return popup->IsActive() ? popup->_message_Tmp->text() : "";
     }
-
     UIManager* ui_ = nullptr;
 };
 
@@ -58,6 +57,7 @@ TEST_F(LevelGate, ALevelPastTheLastMarksTheModeCompleted) {
     ui_->SwitchPanel_CreateLevelAtPlay(GameplayType::Lotrix, 3);
     EXPECT_TRUE(Controller()->GameplayModeData()->IsCompletedAllLevel());
     EXPECT_EQ(Finished(), "You have finished 0 levels\nWe will add more levels next week.");
+    EXPECT_EQ(UIRandomGamePanel::Instance()->_title_Tmp->text(), "Coming soon");
 }
 
 TEST_F(LevelGate, AnOpenLevelIsCreatedAndStarted) {
@@ -77,13 +77,14 @@ TEST_F(LevelGate, AtTheStartAMissingLevelGoesToARandomOneInsteadOfLoopingForever
     EXPECT_GE(gameplay_->LevelIndex(), 0);
     EXPECT_LT(gameplay_->LevelIndex(), 3);
     EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Finished(), "");
 }
 
 TEST_F(LevelGate, AtTheStartAModeWithNoPlayableLevelSaysSoOnce) {
     Controller()->SetTotalLevel(0);
     ui_->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 0);
     EXPECT_NE(Finished().find("We will add more levels"), std::string::npos);
-    EXPECT_EQ(Shown(), "") << "said once, by the finished-levels popup alone";
+    EXPECT_EQ(Shown(), "");
     EXPECT_TRUE(modeLog_->calls.empty());
 }
 

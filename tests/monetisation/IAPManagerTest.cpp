@@ -10,6 +10,7 @@
 #include "economy/Finance/FinanceManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/IAPProductIDs.h"
+#include "monetisation/IAP/MyIAPButton.h"
 #include "persistence/GameCore/Finance/FinanceType.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/AsideFiles.h"
@@ -17,6 +18,11 @@
 #include "platform/engine/SafeFile.h"
 #include "platform/sdk/StoreCatalogue.h"
 #include "platform/sdk/StoreReceiptBook.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+#include "ui/Popup/UIQuitGamePanel.h"
+#include "ui/UIManager.h"
 #include "ui/Widget/UIRemoveAdsBt.h"
 
 namespace {
@@ -224,6 +230,47 @@ TEST_F(IAPManagerTest, CancelInTheDialogBuysNothing) {
     EXPECT_FALSE(IAPManager::AdsRemoved());
     EXPECT_FALSE(GameSettingData::User_IAP());
     EXPECT_FALSE(Sdk::Store::Product(IAPProductIDs::removeAds)->hasReceipt());
+}
+
+// A shop's purchase button: the store's title and price on its labels, a press opens the dialog.
+TEST_F(IAPManagerTest, APurchaseButtonShowsTheStorePriceAndBuysItsProduct) {
+    BootStore();
+    Engine::UI::Canvas* canvas = Engine::UI::WidgetFactory::CreateCanvas("ShopCanvas", 60);
+    Engine::Object::DontDestroyOnLoad(canvas->gameObject());
+    Engine::UI::Button* button =
+        Engine::UI::WidgetFactory::CreateButton(canvas->transform(), "CoinPack4Bt", "");
+    Engine::UI::Text* title =
+        Engine::UI::WidgetFactory::CreateText(button->transform(), "Title_TMP", "", {300, 60});
+    Engine::UI::Text* price =
+        Engine::UI::WidgetFactory::CreateText(button->transform(), "Price_TMP", "", {300, 60});
+    auto* iapButton = button->gameObject()->AddComponent<MyManager::Plugin::IAP::MyIAPButton>();
+    iapButton->_productId = IAPProductIDs::coinPack4;
+    iapButton->title_TMP = title;
+    iapButton->price_TMP = price;
+    Step();
+    EXPECT_EQ(title->text(), "Box of Coins");
+    EXPECT_EQ(price->text(), "$9.99");
+    const int before = Coins();
+    Tap(button);
+    ASSERT_TRUE(StepUntil([] { return Sdk::Store::ShownDialog() != nullptr; }));
+    Tap(Sdk::Store::ShownDialog()->BuyButton());
+    ASSERT_TRUE(StepUntil([&] { return Coins() == before + 6500; }));
+}
+
+// The dialog's keys are its own: Escape cancels the purchase and reaches no screen under it.
+TEST_F(IAPManagerTest, EscapeCancelsThePurchaseDialogAndNothingUnderIt) {
+    BootStore();
+    IAPManager::BuyProduct_Handle(IAPProductIDs::coinPack1);
+    ASSERT_TRUE(StepUntil([] { return Sdk::Store::ShownDialog() != nullptr; }));
+    auto* ui = MyManager::UI::UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    Engine::Input::QueueKey("Escape", true);
+    Step();
+    Engine::Input::QueueKey("Escape", false);
+    ASSERT_TRUE(StepUntil([] { return Notified("Purchase failed:\nUserCancelled"); }));
+    EXPECT_EQ(Sdk::Store::ShownDialog(), nullptr);
+    EXPECT_NE(MyManager::UI::Popup::UIQuitGamePanel::Instance()->gameObject()->activeSelf(), true)
+        << "the quit popup did not open under the dialog";
 }
 
 TEST_F(IAPManagerTest, AStoreThatNeverStartsSaysSoOnBuyAndOnRestore) {

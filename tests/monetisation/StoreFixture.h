@@ -7,9 +7,9 @@
 #include <string>
 
 #include "AdsFixture.h"
-#include "platform/host/FrameCapture.h"
 #include "monetisation/IAP/IAPManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/host/FrameCapture.h"
 #include "platform/sdk/Store.h"
 #include "platform/sdk/StoreDialog.h"
 #include "platform/ui/Button.h"

@@ -97,7 +97,7 @@ TEST_F(ModeController, TheModesSoundsAreTheBasesSoCrossFadesPlayThem) {
 }
 
 TEST_F(ModeController, AMissingLevelFileBuildsNothing) {
-    for (int index : {300, -1}) {
+    for (int index : {600, -1}) {
         gameplay->CreateLevel(MyManager::GameCore::Gameplay::GameplayType::Lotrix, index);
         EXPECT_EQ(controller->LevelMap(), nullptr) << index;
     }

@@ -17,3 +17,11 @@ set_tests_properties(parking_level1_cli PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     # Passes once the level was won with three stars (the analytics event of a perfect win).
     PASS_REGULAR_EXPRESSION "LogEvent: best_level_0_001")
+
+# The daily puzzle of a date: the same board on two runs, a different one on another date.
+add_test(NAME parking_daily_cli
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:lotrix>
+                 -DWORK=${CMAKE_BINARY_DIR}/parking/daily -P "${CMAKE_CURRENT_LIST_DIR}/daily_board.cmake")
+set_tests_properties(parking_daily_cli PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")

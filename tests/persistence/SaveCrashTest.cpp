@@ -25,18 +25,20 @@ namespace {
 namespace fs = std::filesystem;
 using MyManager::GameCore::GameCoreData;
 using MyManager::GameCore::GameCoreDataManager;
+using MyManager::GameCore::Profile::ProfileData;
 using MyManager::GameSetting::GameSettingData;
 using MyManager::GameSetting::GameSettingDataManager;
 using Json = nlohmann::ordered_json;
 
-// The save counter lives in a sub-record whose owner the game does not start, so nothing but
-// this test writes it; a few kilobytes of varied text make each write take a while.
-Json RecordFor(std::int32_t n) {
-    Json record = {{"n", n}, {"log", Json::array()}};
+// The save counter lives in the profile sub-record, whose manager this test does not start, so
+// nothing but this test writes it; a few kilobytes of varied text make each write take a while.
+std::shared_ptr<ProfileData> RecordFor(std::int32_t n) {
+    auto record = std::make_shared<ProfileData>();
+    record->_totalActiveTime_Count = n;
     std::mt19937 random(static_cast<unsigned>(n));
     for (int line = 0; line < 200; ++line) {
-        record["log"].push_back("move " + std::to_string(random()) + " at " +
-                                std::to_string(random() % 100000));
+        record->_name +=
+            "move " + std::to_string(random()) + " at " + std::to_string(random() % 100000) + "\n";
     }
     return record;
 }
@@ -52,14 +54,14 @@ Json RecordFor(std::int32_t n) {
     Engine::GameObject::Create("Core", root->transform())->AddComponent<GameCoreDataManager>();
     settings->LateStart();
     GameCoreDataManager::Instance()->LateStart();
-    const auto loaded = GameCoreData::SpinRewardData();
-    std::int32_t n = loaded && loaded->contains("n") ? (*loaded)["n"].get<std::int32_t>() : 0;
+    const auto loaded = GameCoreData::ProfileData();
+    std::int32_t n = loaded ? loaded->_totalActiveTime_Count : 0;
     for (;;) {
         if (::write(reportFd, &n, sizeof n) != sizeof n) {
             ::_exit(3);
         }
         ++n;
-        GameCoreData::SetSpinRewardData(std::make_shared<Engine::Json::Value>(RecordFor(n)));
+        GameCoreData::SetProfileData(RecordFor(n));
         GameSettingData::SetAds_InterShowCount(n);
         GameCoreDataManager::SaveData_Handle();
         settings->SaveData();
@@ -88,12 +90,13 @@ std::int32_t CounterIn(const fs::path& file, bool compressed, const char* what) 
     }
     const Json json = Json::parse(*text);
     if (compressed) {
-        const Json& record = json["_spinRewardData"];
+        const Json& record = json["_profileData"];
         if (record.is_null()) {
             return 0;  // the fresh record of the first start
         }
-        EXPECT_EQ(record, RecordFor(record["n"].get<std::int32_t>())) << what;
-        return record["n"].get<std::int32_t>();
+        const auto n = record["_totalActiveTime_Count"].get<std::int32_t>();
+        EXPECT_EQ(record["_name"], RecordFor(n)->_name) << what;
+        return n;
     }
     return json["_ads_InterShowCount"].get<std::int32_t>();
 }

@@ -351,7 +351,9 @@ TEST_F(DataManagerTest, OnSavingIsRaisedOncePerSaveBeforeTheWriteAndANestedSaveI
         ++raised;
         EXPECT_TRUE(manager->IsSavingData());
         // What a subscriber stamps here is in the file that follows.
-        GameCoreData::SetSkinData(std::make_shared<Engine::Json::Value>(raised));
+        auto skins = std::make_shared<MyManager::GameCore::Skin::SkinData>();
+        skins->_equipSkinIndex = raised;
+        GameCoreData::SetSkinData(skins);
         GameCoreDataManager::SaveData_Handle();  // refused: a save is running
     });
     GameCoreDataManager::SaveData_Handle();
@@ -360,7 +362,7 @@ TEST_F(DataManagerTest, OnSavingIsRaisedOncePerSaveBeforeTheWriteAndANestedSaveI
     EXPECT_EQ(raised, 1) << "the fresh record is written at once";
     GameCoreDataManager::SaveData_Handle();
     EXPECT_EQ(raised, 2);
-    EXPECT_EQ(Decoded(Core(), true)["_skinData"], 2);
+    EXPECT_EQ(Decoded(Core(), true)["_skinData"]["_equipSkinIndex"], 2);
     EXPECT_FALSE(manager->IsSavingData());
 }
 
@@ -429,11 +431,13 @@ TEST_F(DataManagerTest, AFolderThatCannotBeMadeRefusesTheSave) {
 }
 
 TEST_F(DataManagerTest, CoreAccessorsReachTheLiveRecordAndAreHarmlessWithoutIt) {
-    GameCoreData::SetSpinRewardData(std::make_shared<Engine::Json::Value>(1));
+    GameCoreData::SetSpinRewardData(
+        std::make_shared<MyManager::GameCore::Reward::SpinReward::SpinRewardData>());
     EXPECT_EQ(GameCoreData::Instance(), nullptr);
     EXPECT_EQ(GameCoreData::SpinRewardData(), nullptr);
     StartCore();
-    auto spin = std::make_shared<Engine::Json::Value>(Json{{"_version", 7}});
+    auto spin = std::make_shared<MyManager::GameCore::Reward::SpinReward::SpinRewardData>();
+    spin->_version = 7;
     GameCoreData::SetSpinRewardData(spin);
     EXPECT_EQ(GameCoreData::Instance()->_spinRewardData, spin);
     EXPECT_EQ(GameCoreData::SpinRewardData(), spin);

@@ -212,6 +212,16 @@ TEST_F(EffectPoolTest, WithoutTheDebugSwitchBrokenPoolsStayQuiet) {
     EXPECT_FALSE(Logged("effectAllocation == null"));
 }
 
+TEST_F(EffectPoolTest, AnInactiveManagerSaysSoAndDoesNotHoldUpTheStart) {
+    Engine::GameObject* object = Engine::GameObject::Create("EffectManager");
+    auto* manager = object->AddComponent<EffectManager>();
+    manager->_effectAllocations = {PoolOf("Puff", 5, false)};
+    object->SetActive(false);
+    manager->LateStart();
+    EXPECT_TRUE(manager->IsInitialized());
+    EXPECT_TRUE(Logged("no effects are loaded"));
+}
+
 TEST_F(EffectPoolTest, TheShippedTemplatesLoadWithTheirParticles) {
     std::vector<EffectAllocation> pools;
     for (const char* tag : {"CarDust", "ImpactSparks", "WinBurst"}) {

@@ -1,12 +1,14 @@
 #include "Checker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <exception>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "Generator.h"
 #include "LevelFile.h"
@@ -77,6 +79,87 @@ bool SameBoards(const MapSolution& a, const MapSolution& b) {
     return true;
 }
 
+// What one level's own check found: its faults, and what the difficulty report needs.
+struct LevelCheck {
+    std::vector<std::string> faults;
+    bool solved = false;    // the board passes TestMap and has a way out
+    bool measured = false;  // its difficulty could be measured
+    int32_t score = 0;
+    int32_t optimum = 0;
+    std::size_t visited = 0;
+};
+
+// Re-solves one level and proves what its file stores: the solution, the best under the game's
+// own rules, the move limits, the tutorial pointers, the layout and the difficulty.
+LevelCheck CheckLevel(const LevelFile::Level& level, std::size_t k, ParkingSolver& solver,
+                      ReachableBoards& explorer) {
+    LevelCheck check;
+    const auto fault = [&](const std::string& what) { check.faults.push_back(what); };
+    if (level.index != static_cast<int32_t>(k) ||
+        level.name != "Level (" + std::to_string(k + 1) + ")" ||
+        level.pack != level.index / kLevelsPerPack) {
+        fault("name, index or pack out of order");
+    }
+    if (!level.map.TestMap()) {
+        fault("the board fails TestMap");
+        return check;
+    }
+    const SolveResult solved = solver.Solve(level.map);
+    if (!solved.solution) {
+        fault("the board has no way out");
+        return check;
+    }
+    check.solved = true;
+    if (!SameBoards(*solved.solution, *level.preMapSolution)) {
+        fault("the stored solution is not the solver's");
+    }
+    if (level.bestMove != solved.solution->MoveCount) {
+        fault("bestMove " + std::to_string(level.bestMove) + " is not the optimum " +
+              std::to_string(solved.solution->MoveCount));
+    }
+    if (!(level.bestMove < level.star1 && level.star1 < level.star2)) {
+        fault("move limits do not rise: " + std::to_string(level.bestMove) + ", " +
+              std::to_string(level.star1) + ", " + std::to_string(level.star2));
+    }
+    const std::vector<LevelFile::TutPointer> pointers =
+        level.isTutLevel ? LevelFile::TutPointersFor(*solved.solution)
+                         : std::vector<LevelFile::TutPointer>{};
+    if (level.tutPointers != pointers) {
+        fault(level.isTutLevel ? "tutorial pointers do not follow the solution"
+                               : "pointers on a level that is no tutorial");
+    }
+    if (level.cellSize.x <= 0 || level.cellSize.y <= 0 || level.spaceDistance.x < 0 ||
+        level.spaceDistance.y < 0) {
+        fault("bad layout values");
+    }
+    // The game's own optimum: a drag takes the player's car out even from the edge column.
+    const std::optional<int32_t> asPlayed = solver.SolveMoves(level.map, nullptr, ExitRule::Drag);
+    solver.SolveMoves(level.map, &check.visited);
+    if (asPlayed != level.bestMove) {
+        fault("bestMove " + std::to_string(level.bestMove) + " but a player needs " +
+              (asPlayed ? std::to_string(*asPlayed) : std::string("no way out")) +
+              " (a drag takes the player's car out from the edge column)");
+    }
+    const Car& player = (*level.map.cars)[0];
+    if (k >= static_cast<std::size_t>(kTutorials) &&
+        (level.map.CheckCanWin() || player.column + player.length >= level.map.width)) {
+        fault("the player's car can drive out at the start");
+    }
+    DifficultyFactors factors;
+    if (!MeasureDifficulty(level.map, *solved.solution, explorer, 5000000, factors)) {
+        fault("cannot measure its difficulty");
+        return check;
+    }
+    check.measured = true;
+    check.score = DifficultyScore(factors);
+    check.optimum = solved.solution->MoveCount;
+    if (level.difficulty != check.score) {
+        fault("difficulty " + std::to_string(level.difficulty) + " but the board measures " +
+              std::to_string(check.score));
+    }
+    return check;
+}
+
 // The level numbers of the "Level (N).json" files of a folder, 0-based and ascending; other
 // files are no levels. Nothing, with the fault in `error`, when the folder cannot be listed.
 std::optional<std::vector<int32_t>> LevelIndicesIn(const std::filesystem::path& folder,
@@ -109,7 +192,7 @@ std::optional<std::vector<int32_t>> LevelIndicesIn(const std::filesystem::path& 
 }  // namespace
 
 std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
-                                     std::vector<std::string>* report) {
+                                     std::vector<std::string>* report, int threads) {
     std::vector<std::string> faults;
     std::string error;
     const std::optional<std::vector<int32_t>> indices = LevelIndicesIn(folder, error);
@@ -145,8 +228,28 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
         faults.push_back(std::to_string(count) + " levels do not make whole packs of " +
                          std::to_string(kLevelsPerPack));
     }
-    ParkingSolver solver;
-    ReachableBoards explorer;
+    // Each level is proven on its own, on the checker's threads; the results are read in level
+    // order, so the faults come in the same order whatever the thread count.
+    std::vector<LevelCheck> checks(levels.size());
+    std::atomic<std::size_t> nextLevel{0};
+    const auto work = [&] {
+        ParkingSolver solver;
+        ReachableBoards explorer;
+        for (std::size_t k = nextLevel++; k < levels.size(); k = nextLevel++) {
+            if (levels[k]) {
+                checks[k] = CheckLevel(*levels[k], k, solver, explorer);
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::max(1, threads); ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+
     std::map<std::string, std::vector<std::size_t>> families;
     std::vector<double> scores;
     std::vector<double> optima;
@@ -158,71 +261,19 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
             continue;
         }
         const LevelFile::Level& level = *levels[k];
+        const LevelCheck& check = checks[k];
         const std::string where = LevelFile::LevelFileName(static_cast<int32_t>(k)) + ": ";
         const auto fault = [&](const std::string& what) { faults.push_back(where + what); };
-        if (level.index != static_cast<int32_t>(k) ||
-            level.name != "Level (" + std::to_string(k + 1) + ")" ||
-            level.pack != level.index / kLevelsPerPack) {
-            fault("name, index or pack out of order");
+        for (const std::string& what : check.faults) {
+            fault(what);
         }
-        if (!level.map.TestMap()) {
-            fault("the board fails TestMap");
+        if (!check.solved) {
             continue;
         }
-        const SolveResult solved = solver.Solve(level.map);
-        if (!solved.solution) {
-            fault("the board has no way out");
-            continue;
-        }
-        if (!SameBoards(*solved.solution, *level.preMapSolution)) {
-            fault("the stored solution is not the solver's");
-        }
-        if (level.bestMove != solved.solution->MoveCount) {
-            fault("bestMove " + std::to_string(level.bestMove) + " is not the optimum " +
-                  std::to_string(solved.solution->MoveCount));
-        }
-        if (!(level.bestMove < level.star1 && level.star1 < level.star2)) {
-            fault("move limits do not rise: " + std::to_string(level.bestMove) + ", " +
-                  std::to_string(level.star1) + ", " + std::to_string(level.star2));
-        }
-        const std::vector<LevelFile::TutPointer> pointers =
-            level.isTutLevel ? LevelFile::TutPointersFor(*solved.solution)
-                             : std::vector<LevelFile::TutPointer>{};
-        if (level.tutPointers != pointers) {
-            fault(level.isTutLevel ? "tutorial pointers do not follow the solution"
-                                   : "pointers on a level that is no tutorial");
-        }
-        if (level.cellSize.x <= 0 || level.cellSize.y <= 0 || level.spaceDistance.x < 0 ||
-            level.spaceDistance.y < 0) {
-            fault("bad layout values");
-        }
-        // The game's own optimum: a drag takes the player's car out even from the edge column.
-        std::size_t visited = 0;
-        const std::optional<int32_t> asPlayed =
-            solver.SolveMoves(level.map, nullptr, ExitRule::Drag);
-        solver.SolveMoves(level.map, &visited);
-        if (asPlayed != level.bestMove) {
-            fault("bestMove " + std::to_string(level.bestMove) + " but a player needs " +
-                  (asPlayed ? std::to_string(*asPlayed) : std::string("no way out")) +
-                  " (a drag takes the player's car out from the edge column)");
-        }
-        const Car& player = (*level.map.cars)[0];
-        if (k >= static_cast<std::size_t>(kTutorials) &&
-            (level.map.CheckCanWin() || player.column + player.length >= level.map.width)) {
-            fault("the player's car can drive out at the start");
-        }
-        DifficultyFactors factors;
-        if (!MeasureDifficulty(level.map, *solved.solution, explorer, 5000000, factors)) {
-            fault("cannot measure its difficulty");
-        } else {
-            const int32_t score = DifficultyScore(factors);
-            if (level.difficulty != score) {
-                fault("difficulty " + std::to_string(level.difficulty) +
-                      " but the board measures " + std::to_string(score));
-            }
-            scores.push_back(score);
-            optima.push_back(solved.solution->MoveCount);
-            searched.push_back(static_cast<double>(visited));
+        if (check.measured) {
+            scores.push_back(check.score);
+            optima.push_back(check.optimum);
+            searched.push_back(static_cast<double>(check.visited));
             scorePacks.push_back(static_cast<int>(k) / kLevelsPerPack);
         }
         if (count >= 20 * static_cast<std::size_t>(kLevelsPerPack) && k >= count - kLevelsPerPack &&
@@ -273,7 +324,7 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
         }
     }
     // Only boards of one car family can reach each other; compare their sets of boards.
-    ReachableBoards& component = explorer;
+    ReachableBoards component;
     for (const auto& [family, members] : families) {
         if (members.size() < 2) {
             continue;

@@ -18,8 +18,8 @@ namespace Gameplays::Lotrix::Levels {
 // The stored difficulty must be the one the board measures; the last of twenty packs needs 55
 // moves or more, and each pack is harder on average than the one before. Returns the faults,
 // one line each (empty when all is well); `report` receives the difficulty's rank correlations
-// and its spread per pack.
+// and its spread per pack. The levels are proven on `threads` threads at once.
 std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
-                                     std::vector<std::string>* report = nullptr);
+                                     std::vector<std::string>* report = nullptr, int threads = 4);
 
 }  // namespace Gameplays::Lotrix::Levels

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,6 +13,7 @@
 #include "rules/parking/BoardClimber.h"
 #include "rules/parking/Difficulty.h"
 #include "rules/parking/ParkingSolver.h"
+#include "rules/parking/PoolClimber.h"
 #include "rules/parking/ReachableBoards.h"
 
 namespace Gameplays::Lotrix::Levels {
@@ -27,7 +29,7 @@ constexpr std::size_t kMeasureLimit = 5000000;
 
 // Target optimum of position `position` in pack `pack`: a saw-tooth that climbs through each
 // pack and starts every pack a little higher than the one before. The first ten packs keep the
-// curve they were made with; later packs climb on to the last pack's 55 moves and more.
+// curve they were made with; packs 11 to 19 climb on towards the last pack's 55 moves and more.
 int32_t TargetMoves(int pack, int position) {
     double low = 0;
     double high = 0;
@@ -36,19 +38,20 @@ int32_t TargetMoves(int pack, int position) {
         low = 1.0 + 27.0 * progress;
         high = 14.0 + 28.0 * progress;
     } else {
-        const double progress = std::min(1.0, (pack - 10) / 9.0);
-        low = 30.0 + 25.0 * progress;
-        high = 44.0 + 18.0 * progress;
+        // Packs 11 to 19; the last pack takes the longest boards found instead.
+        const double progress = std::min(1.0, (pack - 10) / 8.0);
+        low = 34.0 + 14.0 * progress;
+        high = 44.0 + 11.0 * progress;
     }
     return static_cast<int32_t>(
         std::lround(low + (high - low) * position / static_cast<double>(kLevelsPerPack - 1)));
 }
 
-void Progress(const char* what, int done, int total) {
+void Progress(const char* what, int done, int total, const char* more = "") {
     const int width = 40;
     const int filled = total > 0 ? done * width / total : width;
-    std::fprintf(stderr, "\r%-10s [%s%s] %d/%d", what, std::string(filled, '#').c_str(),
-                 std::string(width - filled, ' ').c_str(), done, total);
+    std::fprintf(stderr, "\r%-10s [%s%s] %d/%d%s", what, std::string(filled, '#').c_str(),
+                 std::string(width - filled, ' ').c_str(), done, total, more);
     if (done == total) {
         std::fprintf(stderr, "\n");
     }
@@ -67,6 +70,65 @@ std::string IdOf(ReachableBoards& explorer, const Map& map) {
 bool PlayerCarClearOfTheExit(const Map& map) {
     const Car& player = (*map.cars)[0];
     return !map.CheckCanWin() && player.column + player.length < map.width;
+}
+
+// Runs the tasks on the generator's threads, each thread taking the next task in turn.
+void RunParallel(int threads, std::size_t count, const std::function<void(std::size_t)>& task) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < count; k = next++) {
+            task(k);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::max(1, threads); ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
+// The pool climb for the new packs: every set of 30 moves or more it finds, on lots of
+// poolBoard x poolBoard cells (a 7 x 7 lot holds far more long sets than the 6 x 6 one).
+std::vector<ClimbedBoard> PoolClimb(const GeneratorOptions& options) {
+    PoolClimber::Options climb;
+    climb.size = options.poolBoard;
+    climb.limit = options.limit;
+    PoolClimber climber(climb);
+    const ParallelFor parallel = [&](std::size_t count,
+                                     const std::function<void(std::size_t)>& task) {
+        RunParallel(options.threads, count, task);
+    };
+    climber.Start(options.seed * 0xD6E8FEB86659FD93ULL, parallel);
+    for (int round = 0; round < options.rounds; ++round) {
+        climber.Round(parallel);
+        if (round % 10 == 9 || round + 1 == options.rounds) {
+            long lastPack = 0;
+            for (const auto& [id, board] : climber.Archive()) {
+                lastPack += board.moves >= kLastPackMoves ? 1 : 0;
+            }
+            const std::string found = "  longest " + std::to_string(climber.Best()) + ", " +
+                                      std::to_string(lastPack) + " of " +
+                                      std::to_string(kLastPackMoves) + "+";
+            Progress("pooling", round + 1, options.rounds, found.c_str());
+        }
+    }
+    std::vector<ClimbedBoard> out;
+    for (const auto& [id, board] : climber.Archive()) {
+        out.push_back(board);
+    }
+    std::map<int32_t, int> counts;
+    for (const ClimbedBoard& board : out) {
+        ++counts[board.moves];
+    }
+    std::fprintf(stderr, "pool climb: %zu sets of 30 moves or more; longest", out.size());
+    for (auto at = counts.rbegin(); at != counts.rend() && at->first >= 50; ++at) {
+        std::fprintf(stderr, " %d:%d", at->first, at->second);
+    }
+    std::fprintf(stderr, "\n");
+    return out;
 }
 
 }  // namespace
@@ -257,6 +319,9 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
         thread.join();
     }
     found.insert(found.end(), deepFound.begin(), deepFound.end());
+    if (options.rounds > 0) {
+        found.push_back(PoolClimb(options));
+    }
 
     // One candidate per set of boards, by optimum, in climb order.
     std::map<std::string, const ClimbedBoard*> unique;
@@ -325,7 +390,8 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
                 continue;
             }
             for (const ClimbedBoard* board : list) {
-                if (taken.count(board)) {
+                // A replaced level keeps the lot size of the packs around it.
+                if (taken.count(board) || board->start.width != kSize) {
                     continue;
                 }
                 const long gap = moves >= target ? (moves - target) * 4L : (target - moves) * 5L;
@@ -348,28 +414,91 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
         level.map = pick->start;
         levels[static_cast<std::size_t>(index)] = std::move(level);
     }
-    // Then the new packs: the longest boards found, shortest first, so that every new pack
-    // rises, each is harder than the one before, and the last holds the longest of all.
+    // Then the new packs, on the pool climb's lots: the last pack takes the longest boards found,
+    // and every other new place the board nearest the curve (a shortfall costs more than an
+    // excess, then the earliest found), so that each pack climbs from a little above the start of
+    // the one before. Each wholly new pack is then put in order of optimum.
+    const int32_t newLot = options.rounds > 0 ? options.poolBoard : kSize;
+    const int lastPack = options.packs - 1;
     std::vector<const ClimbedBoard*> longest;
-    for (auto at = byMoves.rbegin(); at != byMoves.rend() && longest.size() < newPlaces.size();
-         ++at) {
+    const auto lastPlaces =
+        static_cast<std::size_t>(std::count_if(newPlaces.begin(), newPlaces.end(), [&](int index) {
+            return index / kLevelsPerPack == lastPack && lastPack >= 10;
+        }));
+    for (auto at = byMoves.rbegin(); at != byMoves.rend() && longest.size() < lastPlaces; ++at) {
         for (const ClimbedBoard* board : at->second) {
-            if (!taken.count(board) && longest.size() < newPlaces.size()) {
+            if (!taken.count(board) && board->start.width == newLot &&
+                longest.size() < lastPlaces) {
                 longest.push_back(board);
             }
         }
     }
-    if (longest.size() < newPlaces.size()) {
-        std::fprintf(stderr, "\nlotrix-levels: only %zu boards for %zu new levels\n",
-                     longest.size(), newPlaces.size());
-        return {};
-    }
     std::reverse(longest.begin(), longest.end());
-    for (std::size_t k = 0; k < newPlaces.size(); ++k) {
+    std::size_t nextLongest = 0;
+    std::map<int, int> newInPack;
+    for (const int index : newPlaces) {
+        ++newInPack[index / kLevelsPerPack];
+    }
+    std::vector<std::pair<int, const ClimbedBoard*>> picks;
+    for (const int index : newPlaces) {
+        const int pack = index / kLevelsPerPack;
+        const ClimbedBoard* pick = nullptr;
+        if (pack == lastPack) {
+            pick = nextLongest < longest.size() ? longest[nextLongest++] : nullptr;
+        } else {
+            const int32_t target = TargetMoves(pack, index % kLevelsPerPack);
+            long best = 1L << 40;
+            for (const auto& [moves, list] : byMoves) {
+                for (const ClimbedBoard* board : list) {
+                    if (taken.count(board) || board->start.width != newLot ||
+                        std::find(longest.begin(), longest.end(), board) != longest.end()) {
+                        continue;
+                    }
+                    const long gap =
+                        moves >= target ? (moves - target) * 4L : (target - moves) * 5L;
+                    if (gap < best) {
+                        best = gap;
+                        pick = board;
+                    }
+                    break;  // the earliest of each optimum is the one an equal gap keeps
+                }
+            }
+        }
+        if (!pick) {
+            std::fprintf(stderr, "\nlotrix-levels: not enough boards for level %d\n", index + 1);
+            return {};
+        }
+        taken.insert(pick);
+        picks.emplace_back(index, pick);
+    }
+    // When packs 11 up to the last are all new, the boards picked for them go out in order of
+    // optimum: the curve gives them their spread, the order makes every pack harder on average
+    // than the one before even where the longest boards run short.
+    const bool allNew = std::all_of(picks.begin(), picks.end(), [&](const auto& pick) {
+        return newInPack[pick.first / kLevelsPerPack] == kLevelsPerPack;
+    });
+    if (allNew) {
+        std::vector<const ClimbedBoard*> ordered;
+        for (const auto& [index, board] : picks) {
+            if (index / kLevelsPerPack != lastPack) {
+                ordered.push_back(board);
+            }
+        }
+        std::stable_sort(
+            ordered.begin(), ordered.end(),
+            [](const ClimbedBoard* a, const ClimbedBoard* b) { return a->moves < b->moves; });
+        std::size_t next = 0;
+        for (auto& [index, board] : picks) {
+            if (index / kLevelsPerPack != lastPack) {
+                board = ordered[next++];
+            }
+        }
+    }
+    for (const auto& [index, board] : picks) {
         LevelFile::Level level;
-        level.index = newPlaces[k];
-        level.map = longest[k]->start;
-        levels[static_cast<std::size_t>(newPlaces[k])] = std::move(level);
+        level.index = index;
+        level.map = board->start;
+        levels[static_cast<std::size_t>(index)] = std::move(level);
     }
 
     // Within each new pack: by optimum, ties by difficulty. Every level is then completed
@@ -377,16 +506,28 @@ std::vector<LevelFile::Level> GenerateLevels(const GeneratorOptions& options) {
     std::vector<LevelFile::Level> out;
     out.reserve(levels.size());
     for (int index = 0; index < total; ++index) {
-        LevelFile::Level level = std::move(*levels[static_cast<std::size_t>(index)]);
-        level.index = index;
-        if (!CompleteLevel(level)) {
-            std::fprintf(stderr, "\nlotrix-levels: level %d has no way out\n", index + 1);
+        out.push_back(std::move(*levels[static_cast<std::size_t>(index)]));
+        out.back().index = index;
+    }
+    std::vector<char> completed(out.size());
+    std::atomic<int> graded{0};
+    RunParallel(options.threads, out.size(), [&](std::size_t k) {
+        completed[k] = CompleteLevel(out[k]) ? 1 : 0;
+        const int finished = ++graded;
+        std::lock_guard<std::mutex> lock(progressLock);
+        Progress("grading", finished, total);
+    });
+    for (std::size_t k = 0; k < completed.size(); ++k) {
+        if (!completed[k]) {
+            std::fprintf(stderr, "\nlotrix-levels: level %zu has no way out\n", k + 1);
             return {};
         }
-        out.push_back(std::move(level));
-        Progress("grading", index + 1, total);
     }
     for (int pack = 10; pack < options.packs; ++pack) {
+        // A pack that keeps some of its levels keeps them where they stand.
+        if (newInPack[pack] != kLevelsPerPack) {
+            continue;
+        }
         const auto first = out.begin() + pack * kLevelsPerPack;
         std::stable_sort(first, first + kLevelsPerPack,
                          [](const LevelFile::Level& a, const LevelFile::Level& b) {

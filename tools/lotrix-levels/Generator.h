@@ -14,10 +14,12 @@ namespace Gameplays::Lotrix::Levels {
 struct GeneratorOptions {
     uint64_t seed = 1;
     int packs = 20;
-    int climbs = 32;      // hill climbs (each from its own random board)
-    int steps = 2500;     // changes tried per climb
-    int deepClimbs = 16;  // climbs more from the deepest boards found
-    int deepSteps = 800;  // changes tried per deeper climb
+    int climbs = 32;        // hill climbs (each from its own random board)
+    int steps = 2500;       // changes tried per climb
+    int deepClimbs = 16;    // climbs more from the deepest boards found
+    int deepSteps = 800;    // changes tried per deeper climb
+    int rounds = 0;         // rounds of the pool climb for the longest boards (none: no pool climb)
+    int32_t poolBoard = 6;  // the pool climb's boards are poolBoard x poolBoard cells
     int threads = 4;
     std::size_t limit = 300000;  // largest set of reachable boards explored per candidate
     // Levels kept where they stand when they are sound (the player's saved progress is by

@@ -1,7 +1,8 @@
 // lotrix-levels: makes and checks the parking levels.
 //   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--deep-climbs N]
-//                          [--deep-steps N] [--threads N] [--keep DIR] --out DIR
-//   lotrix-levels check --levels DIR     (exit status 2 when any level has a fault)
+//                          [--deep-steps N] [--rounds N] [--pool-board N] [--limit N]
+//                          [--threads N] [--keep DIR] --out DIR
+//   lotrix-levels check [--threads N] --levels DIR   (exit status 2 when any level has a fault)
 // With --mode water they make and check the water-sort levels instead (WaterCommands.h).
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +24,10 @@ using namespace Gameplays::Lotrix;
 int Usage() {
     std::fprintf(stderr,
                  "usage: lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N]\n"
-                 "                              [--deep-climbs N] [--deep-steps N] [--threads N]\n"
+                 "                              [--deep-climbs N] [--deep-steps N] [--rounds N]\n"
+                 "                              [--pool-board N] [--limit N] [--threads N]\n"
                  "                              [--keep DIR] --out DIR\n"
-                 "       lotrix-levels check --levels DIR\n");
+                 "       lotrix-levels check [--threads N] --levels DIR\n");
     return 2;
 }
 
@@ -58,6 +60,12 @@ int Generate(int argc, char** argv) {
             options.deepClimbs = static_cast<int>(number);
         } else if (flag == "--deep-steps" && ReadNumber(value, 0, 1000000, number)) {
             options.deepSteps = static_cast<int>(number);
+        } else if (flag == "--limit" && ReadNumber(value, 1000, 100000000, number)) {
+            options.limit = static_cast<std::size_t>(number);
+        } else if (flag == "--pool-board" && ReadNumber(value, 6, 8, number)) {
+            options.poolBoard = static_cast<int32_t>(number);
+        } else if (flag == "--rounds" && ReadNumber(value, 0, 1000000, number)) {
+            options.rounds = static_cast<int>(number);
         } else if (flag == "--threads" && ReadNumber(value, 1, 64, number)) {
             options.threads = static_cast<int>(number);
         } else {
@@ -110,11 +118,26 @@ int Generate(int argc, char** argv) {
 }
 
 int Check(int argc, char** argv) {
-    if (argc != 4 || std::strcmp(argv[2], "--levels") != 0) {
+    std::filesystem::path folder;
+    long threads = 4;
+    for (int a = 2; a < argc; ++a) {
+        const std::string flag = argv[a];
+        if (a + 1 >= argc) {
+            return Usage();
+        }
+        const char* value = argv[++a];
+        if (flag == "--levels") {
+            folder = value;
+        } else if (flag != "--threads" || !ReadNumber(value, 1, 64, threads)) {
+            return Usage();
+        }
+    }
+    if (folder.empty()) {
         return Usage();
     }
     std::vector<std::string> report;
-    const std::vector<std::string> faults = Levels::CheckLevels(argv[3], &report);
+    const std::vector<std::string> faults =
+        Levels::CheckLevels(folder, &report, static_cast<int>(threads));
     for (const std::string& line : report) {
         std::printf("%s\n", line.c_str());
     }

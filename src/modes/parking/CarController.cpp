@@ -131,6 +131,7 @@ void CarController::SetBodySprite(const std::string& sprite) {
 
 void CarController::OnPointerStartDrag(LevelMap* levelMap, Engine::Vector2 pointerWorld) {
     isDragging = true;
+    draggedDust_ = false;
     const Engine::Vector3 local = trans->localPosition();
     currentPosition = {local.x, local.y};
     startPointerTime = Engine::Time::time();
@@ -163,6 +164,15 @@ void CarController::OnPointerDrag(const CarDrag& g) {
     }
     position.z = 0.0f;
     trans->SetLocalPosition(position);
+    // The car sets off under the finger: once per drag, dust from its rear.
+    const Engine::Vector3 moved{position.x - currentPosition.x, position.y - currentPosition.y,
+                                0.0f};
+    const float distance = moved.magnitude();
+    if (!draggedDust_ && distance > 0.2f * levelMap_->CellDistance().x) {
+        draggedDust_ = true;
+        const Engine::Vector2 direction{moved.x / distance, moved.y / distance};
+        CarEffects::SetOff(BodyPoint(direction, -0.5f), direction);
+    }
 }
 
 int32_t CarController::SnapValue(const Lotrix::Car& car, const Lotrix::Movement& movement,
@@ -263,7 +273,7 @@ void CarController::OnMovementDone() {
         if (slideHits_) {
             CarEffects::Impact(BodyPoint(slideDirection_, 0.5f), slideDirection_, slideCells_);
         } else if (slideCells_ > 0) {
-            CarEffects::Stop(BodyPoint(slideDirection_, 0.0f), slideDirection_);
+            CarEffects::Stop(BodyPoint(slideDirection_, -0.45f), slideDirection_);
         }
     }
     slideHits_ = false;
@@ -291,7 +301,8 @@ void CarController::SlideTo(const Lotrix::Car& target, SlideKind kind,
     }
     const Engine::Vector3 to = levelMap_->GetCarPosition(
         drivingOut ? OutOfTheLot(target, levelMap_->Map().width) : target);
-    if (kind != SlideKind::Place) {
+    // A released car raised its dust when the finger set it off.
+    if (kind != SlideKind::Place && !(kind == SlideKind::Release && draggedDust_)) {
         KickUpDust(to);
     }
     switch (kind) {

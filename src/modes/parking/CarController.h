@@ -103,6 +103,7 @@ class CarController : public Engine::Component {
     Engine::Vector2 slideDirection_;
     int32_t slideCells_ = 0;
     bool slideHits_ = false;
+    bool draggedDust_ = false;  // this drag has raised its dust
 };
 
 }  // namespace Gameplays::Lotrix

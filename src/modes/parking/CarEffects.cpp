@@ -19,8 +19,8 @@ Engine::Vector3 Forward(Engine::Vector2 direction) {
 }  // namespace
 
 float ImpactStress(int cellsTravelled) {
-    return std::clamp(0.45f + 0.05f * static_cast<float>(std::max(0, cellsTravelled - 1)), 0.45f,
-                      0.7f);
+    return std::clamp(0.55f + 0.08f * static_cast<float>(std::max(0, cellsTravelled - 1)), 0.55f,
+                      0.8f);
 }
 
 void SetOff(Engine::Vector3 rear, Engine::Vector2 direction) {
@@ -28,8 +28,8 @@ void SetOff(Engine::Vector3 rear, Engine::Vector2 direction) {
                                      Forward(direction));
 }
 
-void Stop(Engine::Vector3 centre, Engine::Vector2 direction) {
-    EffectManager::PlayEffect_Handle(MyManager::GameElement::Effect::kCarDustEffect, centre,
+void Stop(Engine::Vector3 rear, Engine::Vector2 direction) {
+    EffectManager::PlayEffect_Handle(MyManager::GameElement::Effect::kCarDustEffect, rear,
                                      Forward(direction));
 }
 

@@ -10,8 +10,8 @@ namespace Gameplays::Lotrix::CarEffects {
 
 // A car sets off: dust kicked back from its rear.
 void SetOff(Engine::Vector3 rear, Engine::Vector2 direction);
-// A car comes to rest in a free cell: a small puff under it.
-void Stop(Engine::Vector3 centre, Engine::Vector2 direction);
+// A car comes to rest in a free cell: a puff from its rear wheels as it brakes.
+void Stop(Engine::Vector3 rear, Engine::Vector2 direction);
 // A car runs into another car or the wall: sparks at its front and a jolt of the view, harder
 // the further it came.
 void Impact(Engine::Vector3 front, Engine::Vector2 direction, int cellsTravelled);

@@ -44,7 +44,7 @@ std::string PackHighestKey(int32_t pack) {
 
 GameplayController_Lotrix::GameplayController_Lotrix() {
     _gameplayType = MyManager::GameCore::Gameplay::GameplayType::Lotrix;
-    _totalLevel = 300;
+    _totalLevel = 600;
     _levelBuilder = std::make_shared<LevelBuilder>();
 }
 

@@ -1,6 +1,10 @@
 #include "monetisation/AdOffline/AdOfflineFullScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "monetisation/AdOffline/AdOfflineCountdown.h"
+#include "platform/engine/FrameDemand.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -46,6 +50,15 @@ void AdOfflineFullScreen::Refresh() {
         text->SetText(AdOfflineCountdownText(_description_Text, left));
     } else if (text->gameObject()->activeSelf()) {
         text->gameObject()->SetActive(false);
+    }
+    // An idle window draws only when asked: the next frame is wanted when the shown second
+    // changes or the close button is due.
+    double next = left > 0.0 ? left - (std::ceil(left) - 1.0) : 0.0;
+    if (const double toSkip = SkipTime() - shownFor_; toSkip > 0.0) {
+        next = next > 0.0 ? std::min(next, toSkip) : toSkip;
+    }
+    if (next > 0.0) {
+        Engine::FrameDemand::RequestFrameIn(next);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "economy/Finance/FinanceManager.h"
+#include "monetisation/AdOffline/AdOfflineManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/IAPProductIDs.h"
 #include "persistence/GameSetting/GameSettingData.h"
@@ -222,6 +223,7 @@ void IAPManager::RemoveAds() {
         ads->Banner_Hide();
         ads->Banner_Destroy();
     }
+    Ads::AdOffline::AdOfflineManager::Icon_HideAds_Handle();  // the house icons go too
     Notify(_adsRemoved_Text);
     OnAdsRemoved.Raise();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameCountHold.h"
 #include "platform/engine/FrameDemand.h"
 #include "platform/engine/Runtime.h"
 #include "platform/host/FrameCapture.h"
@@ -20,6 +21,29 @@
 namespace Engine {
 
 namespace {
+
+// Runs `count` frames that count: frames run while the game holds the count (it is making
+// something the run must show) are not counted, up to the hold's real-time ceiling. Held frames
+// give the worker a moment instead of spinning flat out.
+void RunCountedFrames(HeadlessHost& host, int count) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration held{};
+    const auto ceiling = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(FrameCountHold::kMostSeconds));
+    for (int counted = 0; counted < count;) {
+        const auto before = Clock::now();
+        if (host.RunFrames(1) != 1) {
+            return;
+        }
+        if (FrameCountHold::Held() && held < ceiling) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            held += Clock::now() - before;
+            continue;
+        }
+        ++counted;
+    }
+}
+
 struct Captures {
     std::vector<ScriptEvent> due;
     bool failed = false;
@@ -101,7 +125,7 @@ int RunHost(const HostOptions& options, Runtime& runtime) {
             sceneFrames.AfterFrame();
         });
         if (options.frames) {
-            host.RunFrames(static_cast<int>(std::min<long>(*options.frames, 1L << 30)));
+            RunCountedFrames(host, static_cast<int>(std::min<long>(*options.frames, 1L << 30)));
         } else {
             // With no frame count the game runs until it quits: in real time, not flat out.
             Debug::Log("Headless with no --frames: running in real time at " +

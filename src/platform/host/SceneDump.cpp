@@ -7,6 +7,8 @@
 #include "platform/engine/Runtime.h"
 #include "platform/scene2d/Camera.h"
 #include "platform/scene2d/Renderer2D.h"
+#include "platform/scene2d/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -47,6 +49,13 @@ void DumpObject(const GameObject* object, const std::string& parentPath,
                 entry["rect"] = RectJson(*bounds);
             }
         }
+    }
+    if (const auto* image = object->GetComponent<UI::Image>();
+        image && !image->activeSprite().empty()) {
+        entry["sprite"] = image->activeSprite();
+    } else if (const auto* sprite = object->GetComponent<SpriteRenderer>();
+               sprite && !sprite->sprite.empty()) {
+        entry["sprite"] = sprite->sprite;
     }
     if (const auto* field = object->GetComponent<UI::InputField>()) {
         entry["text"] = field->text();

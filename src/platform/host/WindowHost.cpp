@@ -12,6 +12,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameCountHold.h"
 #include "platform/engine/FrameDemand.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Runtime.h"
@@ -476,7 +477,7 @@ void WindowHost::Run(Runtime& runtime, InputScriptPlayer& player, const HostOpti
         if (afterFrame) {
             afterFrame(now - start);
         }
-        if (options.frames && framesDrawn_ >= *options.frames) {
+        if (options.frames && framesDrawn_ >= *options.frames && !FrameCountHold::Held()) {
             break;
         }
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "presentation/Camera/VirtualCameraType.h"
+#include "presentation/Camera/VirtualCameraObject.h"
 
 namespace MyManager::GameElement::Camera::Virtual {
 

@@ -34,7 +34,11 @@ std::int32_t EffectManager::HashOf(std::string_view tag) {
 }
 
 void EffectManager::LateStart() {
-    StartCoroutine(IELateStart());
+    if (!StartCoroutine(IELateStart())) {
+        // An inactive manager loads nothing; the game must not wait for it for ever.
+        Engine::Debug::LogError("EffectManager: its object is inactive; no effects are loaded");
+        isInitialized = true;
+    }
 }
 
 Engine::Routine EffectManager::IELateStart() {

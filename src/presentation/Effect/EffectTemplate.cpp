@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/scene2d/ParticleEmitter.h"
 #include "presentation/Effect/EffectObject.h"
 
@@ -201,7 +202,9 @@ Engine::Prefab EffectTemplate::ToPrefab(const std::string& tag) const {
         effect->_isEnable_AutoDeactive = description.isEnable_AutoDeactive;
         effect->_deactiveTime = description.deactiveTime;
         if (description.particles) {
-            auto* particles = object->AddComponent<Engine::ParticleEmitter>();
+            // Each instance scatters its particles its own way.
+            const auto seed = static_cast<std::uint64_t>(Engine::Random::Range(1, 1 << 30));
+            auto* particles = object->AddComponent<Engine::ParticleEmitter>(seed);
             particles->burst = *description.particles;
             particles->sortingOrder = description.sortingOrder;
         }

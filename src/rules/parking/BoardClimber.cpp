@@ -76,21 +76,31 @@ Map BoardClimber::Mutate(const Map& board, std::mt19937_64& random, const Option
     return Normalised(Map(options.size, options.size, MakeCars(std::move(cars))));
 }
 
-bool BoardClimber::Evaluate(const Map& board, const Options& options, ClimbedBoard& out) {
-    if (!explorer_.Explore(board, options.limit, ExitRule::Drag) || explorer_.Farthest() < 0) {
+bool EvaluateBoard(ReachableBoards& explorer, const Map& board, std::size_t limit,
+                   ClimbedBoard& out) {
+    return explorer.Explore(board, limit, ExitRule::Drag) &&
+           GradeExplored(explorer, FamilyOf(board), out);
+}
+
+bool GradeExplored(const ReachableBoards& explorer, const std::string& family, ClimbedBoard& out) {
+    if (explorer.Farthest() < 0) {
         return false;
     }
-    const auto farthest = static_cast<std::size_t>(explorer_.Farthest());
-    out.moves = explorer_.Distance(farthest);
+    const auto farthest = static_cast<std::size_t>(explorer.Farthest());
+    out.moves = explorer.Distance(farthest);
     if (out.moves < 2) {
         return false;
     }
-    out.start = Normalised(explorer_.BoardAt(farthest));
-    out.reachable = static_cast<int64_t>(explorer_.Size());
-    out.id = FamilyOf(board) + "#" + std::to_string(explorer_.Canonical());
+    out.start = Normalised(explorer.BoardAt(farthest));
+    out.reachable = static_cast<int64_t>(explorer.Size());
+    out.id = family + "#" + std::to_string(explorer.Canonical());
     // Two moves or more under the drag rule: the exit is shut and the car clear of the edge.
     const Car& player = (*out.start.cars)[0];
     return !out.start.CheckCanWin() && player.column + player.length < out.start.width;
+}
+
+bool BoardClimber::Evaluate(const Map& board, const Options& options, ClimbedBoard& out) {
+    return EvaluateBoard(explorer_, board, options.limit, out);
 }
 
 void BoardClimber::Climb(uint64_t seed, int32_t row, const Options& options,

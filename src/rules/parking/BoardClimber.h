@@ -19,6 +19,15 @@ struct ClimbedBoard {
     std::string id;         // family and smallest key: one id per set of boards
 };
 
+// Grades `board` by the drag rule of the game: the farthest board of its set of mutually
+// reachable boards becomes `out`. False when the set is too large for `limit`, has no way out,
+// or its farthest board is less than two moves from the exit or has the player's car against
+// the right edge.
+bool EvaluateBoard(ReachableBoards& explorer, const Map& board, std::size_t limit,
+                   ClimbedBoard& out);
+// The same for a set the explorer has just explored (by the drag rule) from a board of `family`.
+bool GradeExplored(const ReachableBoards& explorer, const std::string& family, ClimbedBoard& out);
+
 // Makes hard start boards by hill climbing: a random board, then small changes (add, remove or
 // move a car), each kept when the farthest board of the new set is at least as far from the
 // exit. Distances follow the game's drag rule, so no start board it offers lets the player's

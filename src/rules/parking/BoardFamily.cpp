@@ -39,4 +39,12 @@ Map Normalised(const Map& map) {
     return Map(map.width, map.height, MakeCars(std::move(cars)));
 }
 
+Map Mirrored(const Map& map) {
+    std::vector<Car> cars = *map.cars;
+    for (Car& car : cars) {
+        car.row = map.height - car.row - (car.IsHorizontal() ? 1 : car.length);
+    }
+    return Normalised(Map(map.width, map.height, MakeCars(std::move(cars))));
+}
+
 }  // namespace Gameplays::Lotrix

@@ -27,13 +27,20 @@ int32_t MovesForDifficulty(int32_t difficulty) {
 std::optional<MadeLevel> MakeLevel(uint64_t seed, int32_t difficulty,
                                    const std::function<void(float)>& progress,
                                    const std::atomic<bool>* cancel, const Map* near) {
+    // The climb works on square lots; any other board to climb from is passed over.
+    if (near && (near->width != near->height || near->width < 6 || near->width > 8)) {
+        near = nullptr;
+    }
     int32_t target = MovesForDifficulty(difficulty);
     // Near enough: a climb stops at a board this close to the target.
     constexpr int kTolerance = 1;
     BoardClimber climber;
     BoardClimber::Options options;
     options.steps = kStepsPerClimb;
-    options.limit = kLimit;
+    // A level made near a shipped one keeps its lot (the later packs have 7 x 7 lots, whose
+    // sets of boards are larger).
+    options.size = near ? near->width : 6;
+    options.limit = options.size > 6 ? kLimit * 4 : kLimit;
     // The nearest board to the target, the first found among equals; a climb stops once it
     // has one on the target.
     std::optional<ClimbedBoard> best;
@@ -87,7 +94,7 @@ std::optional<MadeLevel> MakeLevel(uint64_t seed, int32_t difficulty,
     }
     made.bestMove = made.solution->MoveCount;
     ReachableBoards explorer;
-    if (!MeasureDifficulty(made.start, *made.solution, explorer, kLimit * 4, made.factors)) {
+    if (!MeasureDifficulty(made.start, *made.solution, explorer, options.limit * 4, made.factors)) {
         return std::nullopt;
     }
     made.difficulty = DifficultyScore(made.factors);

@@ -8,6 +8,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/Menu/UIHomePanel.h"
@@ -106,7 +107,9 @@ void UISelectPackPanel::LateUpdate() {
         selected->GetComponent<UISelectPackBt>() == nullptr) {
         return;
     }
-    // Screen rectangles run downwards; moving the content up (a larger y) lifts the button.
+    // Where the list stands this frame (it is laid out again before it is drawn). Screen
+    // rectangles run downwards; moving the content up (a larger y) lifts the button.
+    Engine::UI::LayoutRebuilder::RebuildAll();
     const Engine::Rect button = target->ScreenRect();
     const Engine::Rect window = view->ScreenRect();
     float shift = 0.0f;

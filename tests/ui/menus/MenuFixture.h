@@ -26,10 +26,10 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/WidgetFactory.h"
 #include "scenes/StartupScene.h"
 #include "support/LogCapture.h"
 #include "ui/Menu/UIHomePanel.h"
+#include "ui/Menu/UIPlayPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAbstract.h"
@@ -38,17 +38,6 @@ namespace MenuTest {
 
 using MyManager::UI::UIManager;
 using MyManager::UI::UIPanelAbstract;
-
-// A screen another part of the interface owns (the play screen, the new-version popup), as a
-// stand-in that counts its openings.
-class StandInPanel : public UIPanelAbstract {
-  public:
-    int opened = 0;
-    void OpenPanel() override {
-        ++opened;
-        UIPanelAbstract::OpenPanel();
-    }
-};
 
 inline constexpr const char* kMenus = "GameManager/UICanvas/Menus/";
 inline constexpr const char* kPopups = "GameManager/UICanvas/Popups/";
@@ -153,23 +142,10 @@ class MenuScenario : public ::testing::Test {
         return current != nullptr ? current->gameObject()->name() : "none";
     }
 
-    // A stand-in screen registered as the last menu or popup, the way the manager registers
-    // the scene's own.
-    StandInPanel* AddStandInPanel(const std::string& name, bool isMenu) {
-        Engine::Transform* parent =
-            Object(isMenu ? "GameManager/UICanvas/Menus" : "GameManager/UICanvas/Popups")
-                ->transform();
-        auto* rect = Engine::UI::WidgetFactory::CreateRect(parent, name);
-        rect->Stretch();
-        auto* panel = rect->gameObject()->AddComponent<StandInPanel>();
-        panel->Initialized(parent->childCount() - 1, isMenu);
-        return panel;
-    }
-    // A play screen for the loading panels to go to.
-    StandInPanel* AddStandInPlayPanel() {
-        StandInPanel* panel = AddStandInPanel("StandInPlayPanel", true);
-        UIManager::Instance()->_playPanel = panel;
-        return panel;
+    // The play screen is up.
+    static bool PlayShown() {
+        const auto* play = MyManager::UI::Menu::UIPlayPanel::Instance();
+        return play != nullptr && play->IsActive();
     }
 
     void Shot(const std::string& name) {

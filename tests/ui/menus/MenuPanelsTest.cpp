@@ -8,6 +8,7 @@
 
 #include "economy/Profile/ProfileManager.h"
 #include "gameplay/GameplayType.h"
+#include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "ui/Menu/UISelectLevelPanel.h"
 #include "ui/Menu/UISelectPackBt.h"
 #include "ui/Menu/UISelectPackPanel.h"
+#include "ui/Popup/UINewVersionPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
 #include "ui/Popup/UIQuitGamePanel.h"
 #include "ui/Popup/UIRandomGamePanel.h"
@@ -139,7 +141,9 @@ TEST_F(MenuPanels, AWatchedAdvertUnlocksThePackAndReturnsToTheList) {
     EXPECT_EQ(LogCount("LogEvent: adsreward_unlockpack_02"), 1);
 }
 
-TEST_F(MenuPanels, NoAdvertMeansThePackStaysLockedAndThePlayerIsTold) {
+// With no advert from the mediation service the player sees the house advert that stands in,
+// or is told why nothing shows; either way the pack opens only for an advert watched to its end.
+TEST_F(MenuPanels, WithoutAWatchedAdvertThePackStaysLocked) {
     Boot(false, [this] { std::ofstream(folder.path / "ads.json") << R"({"noAdvert": true})"; });
     OpenPacks();
     Tap(PackBt(1).substr(0, PackBt(1).size() - 1));
@@ -148,18 +152,20 @@ TEST_F(MenuPanels, NoAdvertMeansThePackStaysLockedAndThePlayerIsTold) {
     Settle();
     Step(60);
     EXPECT_FALSE(Gameplays::Lotrix::GameplayController_Lotrix::IsPackUnlock(1));
-    const bool told =
-        UINoInternetPanel::Instance()->IsActive() || Notice().rfind("Rewarded failed:", 0) == 0;
-    EXPECT_TRUE(told) << "notice: " << Notice();
+    const bool shown = MyManager::Plugin::Ads::AdsManager::Instance()->IsShowingAdFullScreen() ||
+                       UINoInternetPanel::Instance()->IsActive() ||
+                       Notice().rfind("Rewarded failed:", 0) == 0;
+    EXPECT_TRUE(shown) << "current: " << CurrentPanel() << ", notice: " << Notice();
     EXPECT_EQ(LogCount("LogEvent: adsreward_unlockpack_"), 0);
 }
 
 TEST_F(MenuPanels, ALevelThatFailsToLoadSendsThePlayerHome) {
     Boot(/*testMode=*/true);
     // A level the mode counts but whose file is not there.
-    Parking()->_totalLevel = 330;
+    const int missing = Parking()->TotalLevel() + 10;
+    Parking()->_totalLevel = missing + 20;
     OpenPack(0);
-    UISelectLevelPanel::Instance()->OnClick_SelectLevelBt(310);
+    UISelectLevelPanel::Instance()->OnClick_SelectLevelBt(missing);
     ASSERT_TRUE(StepUntil([] { return CurrentPanel() == "UINotificationPanel"; }, 300));
     Settle();
     EXPECT_EQ(Notice(), "Load fail");
@@ -172,13 +178,12 @@ TEST_F(MenuPanels, ALevelThatFailsToLoadSendsThePlayerHome) {
 
 TEST_F(MenuPanels, ASecondTapDuringTheSwitchChangesNothing) {
     Boot();
-    AddStandInPlayPanel();
     OpenPack(0);
     // Levels 2 and 3 are locked: a tap that reached them would say so.
     Tap(LevelBt(0));
     Tap(LevelBt(1));
     Tap(LevelBt(2));
-    ASSERT_TRUE(StepUntil([] { return CurrentPanel() == "StandInPlayPanel"; }, 300));
+    ASSERT_TRUE(StepUntil([] { return CurrentPanel() == "UIPlayPanel"; }, 300));
     EXPECT_EQ(Parking()->LevelIndex(), 0);
     EXPECT_EQ(Notice(), "");
     EXPECT_EQ(LogCount("LogEvent: level_0_"), 1);
@@ -186,27 +191,28 @@ TEST_F(MenuPanels, ASecondTapDuringTheSwitchChangesNothing) {
 
 TEST_F(MenuPanels, ASavePastTheLastLevelOffersARandomLevel) {
     Boot();
-    StandInPanel* play = AddStandInPlayPanel();
     const auto mode = Gameplay()->GetGameplayModeData_Normal();
     mode->SetLevelIndex(Parking()->TotalLevel());
     mode->SetHighestLevelIndex(Parking()->TotalLevel());
     UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
     Settle();
-    EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 301");
+    const int total = Parking()->TotalLevel();
+    EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level " + std::to_string(total + 1));
 
     Tap(kHome + "PlayBt");
     Settle();
     ASSERT_TRUE(UIRandomGamePanel::Instance()->IsActive());
     EXPECT_EQ(TextOf(std::string(kPopups) + "UIRandomGamePanel/Card/Ribbon/Title"), "Coming soon");
     EXPECT_EQ(TextOf(std::string(kPopups) + "UIRandomGamePanel/Card/Message_TMP"),
-              "You have finished 300 levels\nWe will add more levels next week.");
+              "You have finished " + std::to_string(total) +
+                  " levels\nWe will add more levels next week.");
     EXPECT_TRUE(mode->IsCompletedAllLevel());
     EXPECT_EQ(Parking()->LevelMap(), nullptr) << "no level past the last one is made";
     Shot("10_random_level");
 
     // Back plays a random level of those there are.
     Key("Escape");
-    ASSERT_TRUE(StepUntil([&] { return play->IsActive(); }, 300));
+    ASSERT_TRUE(StepUntil([] { return PlayShown(); }, 300));
     EXPECT_TRUE(Gameplay()->IsPlaying());
     EXPECT_GE(Parking()->LevelIndex(), 0);
     EXPECT_LT(Parking()->LevelIndex(), Parking()->TotalLevel());
@@ -278,52 +284,48 @@ TEST_F(MenuPanels, HomeBackAndTheModeButtons) {
 
 TEST_F(MenuPanels, TheStartGameLoadingScreenMakesTheLevelThenPlaysIt) {
     Boot();
-    StandInPanel* play = AddStandInPlayPanel();
     UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 4);
     EXPECT_TRUE(MyManager::UI::Menu::UIFakeLoadPanel::Instance()->IsActive());
     EXPECT_EQ(Parking()->LevelIndex(), 4) << "the level is made as the screen opens";
-    ASSERT_TRUE(StepUntil([&] { return play->IsActive(); }, 300));
+    ASSERT_TRUE(StepUntil([] { return PlayShown(); }, 300));
     EXPECT_TRUE(Gameplay()->IsPlaying());
 
     // A level that cannot be made is reported, and the screen stays for the player to leave.
-    Parking()->_totalLevel = 330;
+    const int missing = Parking()->TotalLevel() + 10;
+    Parking()->_totalLevel = missing + 20;
     UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
     Settle();
-    UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, 310);
+    UIManager::Instance()->OpenPanel_CreateLevelAtStartGame(GameplayType::Lotrix, missing);
     ASSERT_TRUE(StepUntil([] { return Notice() == "Load fail"; }, 300));
     EXPECT_TRUE(MyManager::UI::Menu::UIFakeLoadPanel::Instance()->IsActive());
-    EXPECT_EQ(play->opened, 1);
+    EXPECT_FALSE(PlayShown());
     EXPECT_FALSE(Gameplay()->IsPlaying());
 }
 
 TEST_F(MenuPanels, TheNewVersionPopupOnceARunAndNeverForANewPlayer) {
-    const auto wire = [this] {
-        StandInPanel* popup = AddStandInPanel("StandInNewVersionPanel", false);
-        UIHomePanel::Instance()->_newVersionPanel = [popup] { return popup; };
+    using MyManager::UI::Popup::UINewVersionPanel;
+    const auto newerVersionThenHome = [this] {
         MyManager::GameRemote::GameRemoteData::SetVersion("99.0.0");
-        return popup;
-    };
-    const auto backHome = [this] {
         UIManager::Instance()->SwitchPanel(UISelectPackPanel::Instance());
         Settle();
         UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
         Settle();
     };
     Boot();
-    StandInPanel* first = wire();
-    backHome();
-    EXPECT_EQ(first->opened, 0) << "a new player is not told about versions";
+    newerVersionThenHome();
+    EXPECT_FALSE(UINewVersionPanel::Instance()->IsActive()) << "a new player is not told";
     EXPECT_TRUE(Shown(kHome + "UpdateVersionBanner"));
     EXPECT_FALSE(Shown(kHome + "NewVersionBanner"));
     Shot("11_home_update_banner");
 
     Boot();  // the player's next run
-    StandInPanel* second = wire();
-    backHome();
-    EXPECT_EQ(second->opened, 1);
-    second->ClosePanel();
-    backHome();
-    EXPECT_EQ(second->opened, 1) << "once a run";
+    newerVersionThenHome();
+    ASSERT_TRUE(UINewVersionPanel::Instance()->IsActive());
+    Key("Escape");
+    Settle();
+    EXPECT_FALSE(UINewVersionPanel::Instance()->IsActive());
+    newerVersionThenHome();
+    EXPECT_FALSE(UINewVersionPanel::Instance()->IsActive()) << "once a run";
 }
 
 }  // namespace

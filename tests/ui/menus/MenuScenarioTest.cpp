@@ -5,6 +5,8 @@
 
 #include "modes/parking/GameplayController_Lotrix.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UILoadLevelPanel.h"
 #include "ui/Menu/UISelectLevelPanel.h"
@@ -30,9 +32,10 @@ const std::string kLevels = std::string(kMenus) + "UISelectLevelPanel/Rows/";
 
 TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     Boot();
-    StandInPanel* play = AddStandInPlayPanel();
     EXPECT_EQ(CurrentPanel(), "UIHomePanel");
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 1");
+    EXPECT_FALSE(Shown(kHome + "SkinShopPanelBt")) << "no skin shop in this interface yet";
+    EXPECT_FALSE(Shown(kHome + "SpinRewardBt"));
     Shot("01_home");
 
     // Back on the first screen asks before leaving; staying is what Enter does.
@@ -93,26 +96,45 @@ TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     ASSERT_TRUE(StepUntil([] { return UILoadLevelPanel::Instance()->IsActive(); }, 120));
     Step(10);
     Shot("06_loading");
-    ASSERT_TRUE(StepUntil([&] { return play->IsActive(); }, 300));
+    ASSERT_TRUE(StepUntil([] { return PlayShown(); }, 300));
     EXPECT_TRUE(Gameplay()->IsPlaying());
-    EXPECT_EQ(play->opened, 1);
     EXPECT_FALSE(UILoadLevelPanel::Instance()->IsActive());
+    Settle();
+    Shot("07_play_level_1");
 }
 
 TEST_F(MenuScenario, TheLevelGridMovesWithTheArrowKeysAndEnterPlays) {
     Boot(/*testMode=*/true);
-    AddStandInPlayPanel();
     Key("Return");  // nothing focused on home: the default button, play
     Settle();
     // Without a level waiting, play makes the player's next level and starts it.
     EXPECT_EQ(Parking()->LevelIndex(), 0);
-    EXPECT_EQ(CurrentPanel(), "StandInPlayPanel");
+    EXPECT_EQ(CurrentPanel(), "UIPlayPanel");
 
     UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
     Settle();
     Tap(kHome + "SelectMode 0");
     Settle();
-    Key("Return");  // the pack list: its first pack
+    // The pack list follows the keyboard: a pack far down scrolls into view.
+    for (int i = 0; i < 9; ++i) {
+        Key("Down");
+    }
+    Step(2);
+    const auto* focused = Engine::UI::EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->name(), "SelectPackBt 8");
+    Engine::UI::LayoutRebuilder::RebuildAll();
+    const Engine::Rect pack = focused->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+    const Engine::Rect view = Object(kPacks + "PackList/Viewport")
+                                  ->GetComponent<Engine::UI::RectTransform>()
+                                  ->ScreenRect();
+    EXPECT_GE(pack.y, view.y);
+    EXPECT_LE(pack.y + pack.height, view.y + view.height + 0.5f);
+    Shot("12_packs_scrolled");
+    for (int i = 0; i < 8; ++i) {
+        Key("Up");
+    }
+    Key("Return");  // the first pack
     Settle();
     ASSERT_EQ(CurrentPanel(), "UISelectLevelPanel");
     Key("Right");  // lands on the current level first
@@ -125,13 +147,13 @@ TEST_F(MenuScenario, TheLevelGridMovesWithTheArrowKeysAndEnterPlays) {
     Key("Up");
     Key("Up");  // the top edge: the focus stays
     EXPECT_EQ(events->currentSelectedGameObject()->name(), "SelectLevelBt 0");
-    Shot("07_levels_focus");
+    Shot("08_levels_focus");
     Key("Down");
     Key("Right");
     // In test mode every level loads, reached or not.
     Key("Return");
     EXPECT_EQ(Parking()->LevelIndex(), 6);
-    ASSERT_TRUE(StepUntil([] { return CurrentPanel() == "StandInPlayPanel"; }, 300));
+    ASSERT_TRUE(StepUntil([] { return CurrentPanel() == "UIPlayPanel"; }, 300));
 }
 
 }  // namespace
