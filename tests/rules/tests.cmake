@@ -1,6 +1,13 @@
-# The shipped parking levels: every one re-solves to its stored solution.
-add_test(NAME parking_levels_check
-         COMMAND lotrix-levels check --levels ${CMAKE_SOURCE_DIR}/assets/Gameplay/Lotrix/Levels)
+# The shipped parking levels: every one re-solves to its stored solution and its best is proven
+# under the game's rules. The proofs are shared by four runs of two threads each that ctest can
+# run side by side (the later, 7 x 7 levels cost more each); every run checks the rules of the
+# whole set.
+foreach(range IN ITEMS 1-300 301-420 421-520 521-600)
+    add_test(NAME parking_levels_check_${range}
+             COMMAND lotrix-levels check --threads 2 --prove ${range}
+                     --levels ${CMAKE_SOURCE_DIR}/assets/Gameplay/Lotrix/Levels)
+    set_tests_properties(parking_levels_check_${range} PROPERTIES PROCESSORS 2)
+endforeach()
 
 # The command-line solver: every reference board gets its known optimum (the tool compares
 # "optimal_moves" where a board carries it and fails on a difference).

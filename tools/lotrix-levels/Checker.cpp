@@ -192,7 +192,8 @@ std::optional<std::vector<int32_t>> LevelIndicesIn(const std::filesystem::path& 
 }  // namespace
 
 std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
-                                     std::vector<std::string>* report, int threads) {
+                                     std::vector<std::string>* report, int threads,
+                                     int32_t proveFrom, int32_t proveTo) {
     std::vector<std::string> faults;
     std::string error;
     const std::optional<std::vector<int32_t>> indices = LevelIndicesIn(folder, error);
@@ -236,8 +237,13 @@ std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
         ParkingSolver solver;
         ReachableBoards explorer;
         for (std::size_t k = nextLevel++; k < levels.size(); k = nextLevel++) {
-            if (levels[k]) {
+            if (!levels[k]) {
+                continue;
+            }
+            if (static_cast<int32_t>(k) >= proveFrom && static_cast<int32_t>(k) <= proveTo) {
                 checks[k] = CheckLevel(*levels[k], k, solver, explorer);
+            } else {
+                checks[k].solved = true;  // proven by another run; its stored best is taken
             }
         }
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +19,12 @@ namespace Gameplays::Lotrix::Levels {
 // The stored difficulty must be the one the board measures; the last of twenty packs needs 55
 // moves or more, and each pack is harder on average than the one before. Returns the faults,
 // one line each (empty when all is well); `report` receives the difficulty's rank correlations
-// and its spread per pack. The levels are proven on `threads` threads at once.
+// and its spread per pack. The levels are proven on `threads` threads at once. Only the levels
+// with 0-based indices from `proveFrom` to `proveTo` are re-solved and proven (the others are
+// taken at their stored best for the rules of the whole set), so that several runs can share
+// the work; by default every level is.
 std::vector<std::string> CheckLevels(const std::filesystem::path& folder,
-                                     std::vector<std::string>* report = nullptr, int threads = 4);
+                                     std::vector<std::string>* report = nullptr, int threads = 4,
+                                     int32_t proveFrom = 0, int32_t proveTo = INT32_MAX);
 
 }  // namespace Gameplays::Lotrix::Levels

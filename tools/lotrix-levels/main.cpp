@@ -2,7 +2,8 @@
 //   lotrix-levels generate [--seed N] [--packs N] [--climbs N] [--steps N] [--deep-climbs N]
 //                          [--deep-steps N] [--rounds N] [--pool-board N] [--limit N]
 //                          [--threads N] [--keep DIR] --out DIR
-//   lotrix-levels check [--threads N] --levels DIR   (exit status 2 when any level has a fault)
+//   lotrix-levels check [--threads N] [--prove FIRST-LAST] --levels DIR
+//                        (exit status 2 when any level has a fault)
 // With --mode water they make and check the water-sort levels instead (WaterCommands.h).
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,7 @@ int Usage() {
                  "                              [--deep-climbs N] [--deep-steps N] [--rounds N]\n"
                  "                              [--pool-board N] [--limit N] [--threads N]\n"
                  "                              [--keep DIR] --out DIR\n"
-                 "       lotrix-levels check [--threads N] --levels DIR\n");
+                 "       lotrix-levels check [--threads N] [--prove FIRST-LAST] --levels DIR\n");
     return 2;
 }
 
@@ -120,6 +121,8 @@ int Generate(int argc, char** argv) {
 int Check(int argc, char** argv) {
     std::filesystem::path folder;
     long threads = 4;
+    int32_t proveFrom = 0;
+    int32_t proveTo = INT32_MAX;
     for (int a = 2; a < argc; ++a) {
         const std::string flag = argv[a];
         if (a + 1 >= argc) {
@@ -128,6 +131,19 @@ int Check(int argc, char** argv) {
         const char* value = argv[++a];
         if (flag == "--levels") {
             folder = value;
+        } else if (flag == "--prove") {
+            // FIRST-LAST, level numbers from 1.
+            long first = 0;
+            long last = 0;
+            const std::string range = value;
+            const std::size_t dash = range.find('-');
+            if (dash == std::string::npos ||
+                !ReadNumber(range.substr(0, dash).c_str(), 1, INT32_MAX, first) ||
+                !ReadNumber(range.substr(dash + 1).c_str(), first, INT32_MAX, last)) {
+                return Usage();
+            }
+            proveFrom = static_cast<int32_t>(first - 1);
+            proveTo = static_cast<int32_t>(last - 1);
         } else if (flag != "--threads" || !ReadNumber(value, 1, 64, threads)) {
             return Usage();
         }
@@ -137,7 +153,7 @@ int Check(int argc, char** argv) {
     }
     std::vector<std::string> report;
     const std::vector<std::string> faults =
-        Levels::CheckLevels(folder, &report, static_cast<int>(threads));
+        Levels::CheckLevels(folder, &report, static_cast<int>(threads), proveFrom, proveTo);
     for (const std::string& line : report) {
         std::printf("%s\n", line.c_str());
     }
