@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "ui/Element/UIRemoveAdsBt.h"
+#include "ui/Menu/UICoinShopPanel.h"
 #include "ui/Popup/UIQuitGamePanel.h"
 #include "ui/UIManager.h"
 
@@ -255,6 +256,33 @@ TEST_F(IAPManagerTest, APurchaseButtonShowsTheStorePriceAndBuysItsProduct) {
     ASSERT_TRUE(StepUntil([] { return Sdk::Store::ShownDialog() != nullptr; }));
     Tap(Sdk::Store::ShownDialog()->BuyButton());
     ASSERT_TRUE(StepUntil([&] { return Coins() == before + 6500; }));
+}
+
+// The coin shop sells the store's packs: its buttons carry the store's coins and prices, a tap
+// asks the store, and "Remove Ads" buys advert removal.
+TEST_F(IAPManagerTest, TheCoinShopSellsThroughTheStore) {
+    BootStore();
+    auto* shop = MyManager::UI::Menu::UICoinShopPanel::Instance();
+    ASSERT_NE(shop, nullptr);
+    MyManager::UI::UIManager::Instance()->OpenPanel(shop);
+    ASSERT_TRUE(StepUntil([shop] { return shop->IsActive(); }));
+    Step(30);
+    Engine::Transform* pack = shop->transform()->Find("BuyIAPCoinBt (0)");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetComponentInChildren<Engine::UI::Text>()->text(), "500 coins\n$0.99");
+    Screenshot("coin_shop.png");
+    const int before = Coins();
+    Tap(pack->GetComponent<Engine::UI::Button>());
+    ASSERT_TRUE(StepUntil([] { return Sdk::Store::ShownDialog() != nullptr; }));
+    Tap(Sdk::Store::ShownDialog()->BuyButton());
+    ASSERT_TRUE(StepUntil([&] { return Coins() == before + 500; }));
+
+    Engine::Transform* removeAds = shop->transform()->Find("RemoveAdsBt");
+    ASSERT_NE(removeAds, nullptr);
+    Sdk::Store::ScriptNextOutcome(Sdk::StoreOutcome::Buy);
+    Tap(removeAds->GetComponent<Engine::UI::Button>());
+    ASSERT_TRUE(StepUntil([] { return IAPManager::AdsRemoved(); }));
+    EXPECT_FALSE(removeAds->gameObject()->activeSelf());
 }
 
 // The dialog's keys are its own: Escape cancels the purchase and reaches no screen under it.
