@@ -12,9 +12,11 @@
 #include "platform/engine/Waits.h"
 #include "platform/sdk/Haptics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/Analytics/GameAnalyticsManager.h"
 #include "ui/Menu/EconomyPanelSounds.h"
+#include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -147,8 +149,12 @@ void UIFreeGiftPanel::Pay(int amount) {
     if (finance == nullptr) {
         return;
     }
-    if (gift_Trans != nullptr) {
-        const Engine::Vector3 at = gift_Trans->position();
+    const auto* rect = gift_Trans != nullptr
+                           ? gift_Trans->gameObject()->GetComponent<Engine::UI::RectTransform>()
+                           : nullptr;
+    if (rect != nullptr) {
+        const Engine::Vector3 at =
+            Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect);
         finance->IncreaseFinanceWithEffect(GameCore::Finance::FinanceType::Coin, amount, at.x,
                                            at.y);
     } else {

@@ -13,6 +13,7 @@
 #include "ui/Menu/EconomyPanelSounds.h"
 #include "ui/Menu/OverlayBack.h"
 #include "ui/Menu/UISkinBt.h"
+#include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -181,8 +182,13 @@ void UISkinShopPanel::OnAdsRewarded_FreeCoin() {
     if (finance == nullptr) {
         return;
     }
-    if (freeCoinBt_Trans != nullptr) {
-        const Engine::Vector3 at = freeCoinBt_Trans->position();
+    const auto* rect =
+        freeCoinBt_Trans != nullptr
+            ? freeCoinBt_Trans->gameObject()->GetComponent<Engine::UI::RectTransform>()
+            : nullptr;
+    if (rect != nullptr) {
+        const Engine::Vector3 at =
+            Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect);
         finance->IncreaseFinanceWithEffect(GameCore::Finance::FinanceType::Coin, kFreeCoin, at.x,
                                            at.y);
     } else {

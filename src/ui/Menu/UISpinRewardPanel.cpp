@@ -14,10 +14,12 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Waits.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/Menu/EconomyPanelSounds.h"
 #include "ui/Menu/OverlayBack.h"
 #include "ui/Menu/UISpinRewardItem.h"
+#include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/UIManager.h"
 
 namespace MyManager::UI::Menu {
@@ -318,8 +320,12 @@ void UISpinRewardPanel::Pay() {
     if (wheel == nullptr) {
         return;
     }
-    if (_roll_Trans != nullptr) {
-        const Engine::Vector3 at = _roll_Trans->position();
+    const auto* rect = _roll_Trans != nullptr
+                           ? _roll_Trans->gameObject()->GetComponent<Engine::UI::RectTransform>()
+                           : nullptr;
+    if (rect != nullptr) {
+        const Engine::Vector3 at =
+            Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect);
         const float start[2] = {at.x, at.y};
         wheel->RewardItem(start);
     } else {
