@@ -62,6 +62,30 @@ TEST(LevelMakerTest, ANearBoardGivesAnotherBoardOfAboutItsLength) {
     EXPECT_FALSE(MakeLevel(6, 9, {}, &cancel)) << "a cancelled climb makes nothing";
 }
 
+// Near a board of a 7 x 7 lot (the later packs' lot) the level made keeps that lot, and is proven
+// as every made level is.
+TEST(LevelMakerTest, ANearBoardKeepsItsLot) {
+    const Map near(
+        7, 7,
+        MakeCars({Car(1, 0, 2, Orientation::Horizontal), Car(0, 2, 2, Orientation::Horizontal),
+                  Car(5, 3, 2, Orientation::Horizontal), Car(1, 5, 3, Orientation::Horizontal),
+                  Car(0, 3, 2, Orientation::Vertical), Car(0, 5, 2, Orientation::Vertical),
+                  Car(1, 3, 2, Orientation::Vertical), Car(2, 1, 2, Orientation::Vertical),
+                  Car(2, 3, 2, Orientation::Vertical), Car(3, 0, 3, Orientation::Vertical),
+                  Car(3, 3, 2, Orientation::Vertical), Car(4, 1, 2, Orientation::Vertical),
+                  Car(4, 3, 3, Orientation::Vertical), Car(5, 5, 2, Orientation::Vertical),
+                  Car(6, 0, 2, Orientation::Vertical)}));
+    const auto made = MakeLevel(3, 7, {}, nullptr, &near);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->start.width, 7);
+    EXPECT_EQ(made->start.height, 7);
+    EXPECT_TRUE(made->start.TestMap());
+    ParkingSolver solver;
+    EXPECT_EQ(solver.SolveMoves(made->start, nullptr, ExitRule::Drag), made->bestMove);
+    EXPECT_LE(std::abs(made->bestMove - 34), 1);
+    EXPECT_FALSE(made->start.CheckCanWin());
+}
+
 TEST(DifficultyTest, ScoreRisesWithEachFactorAndStaysInRange) {
     DifficultyFactors easy;
     easy.moves = 2;

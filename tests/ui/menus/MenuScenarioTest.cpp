@@ -34,8 +34,8 @@ TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     Boot();
     EXPECT_EQ(CurrentPanel(), "UIHomePanel");
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 1");
-    EXPECT_TRUE(Shown(kHome + "SkinShopPanelBt"));
-    EXPECT_TRUE(Shown(kHome + "SpinRewardBt"));
+    EXPECT_TRUE(Shown(kHome + "SkinShopPanelBt")) << "the skin shop is there";
+    EXPECT_TRUE(Shown(kHome + "SpinRewardBt")) << "and the prize wheel";
     Shot("01_home");
 
     // The skins and the wheel are a tap away, and back returns home.
