@@ -104,6 +104,18 @@ void ShowPlayScreen() {
     }
 }
 
+// The start's hold on the frame count of a counted daily run, released once.
+bool& DailyStartHeld() {
+    static bool held = false;
+    return held;
+}
+void ReleaseDailyStartHold() {
+    if (DailyStartHeld()) {
+        DailyStartHeld() = false;
+        Engine::FrameCountHold::Release();
+    }
+}
+
 // The day's board once made, for replays of it (the same board all day).
 struct DailyBoard {
     std::string day;
@@ -254,6 +266,7 @@ class MainSceneOpener : public Engine::Component {
         if (controller == nullptr ||
             std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
             Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
+            ReleaseDailyStartHold();
             return;
         }
         const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
@@ -284,6 +297,7 @@ class MainSceneOpener : public Engine::Component {
                 if (MainSceneOpener* opener = self.Get()) {
                     opener->HoldFrameCount(false);
                 }
+                ReleaseDailyStartHold();
                 if (made) {
                     made->name = "Daily puzzle " + day;
                     MadeDailyBoard() = {day, *made};
@@ -379,6 +393,13 @@ void BuildMainScene(const StartupSettings& settings) {
     opener->parkingLevels = parkingLevels->transform();
     opener->waterLevels = waterLevels->transform();
     opener->pointerField = pointer->gameObject();
+}
+
+void HoldFramesUntilDailyShown() {
+    if (!DailyStartHeld()) {
+        DailyStartHeld() = true;
+        Engine::FrameCountHold::Hold();
+    }
 }
 
 }  // namespace Scenes

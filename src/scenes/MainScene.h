@@ -11,4 +11,9 @@ namespace Scenes {
 // screen instead. Without a home screen the game goes on with the player's next parking level.
 void BuildMainScene(const StartupSettings& settings);
 
+// A counted run (--frames) of the day's puzzle counts no frame from the start of the game until
+// the day's board is shown or could not be made: the start alone may take many frames on a busy
+// machine. Called once by the start-up scene.
+void HoldFramesUntilDailyShown();
+
 }  // namespace Scenes

@@ -184,6 +184,9 @@ void AddServiceManagers(Engine::GameObject* root) {
 }
 
 void BuildStartupScene(const StartupSettings& settings) {
+    if (!settings.dailyDay.empty()) {
+        HoldFramesUntilDailyShown();
+    }
     using namespace MyManager;
 
     // Managers sit under the game manager's object, which survives scene changes.
