@@ -18,6 +18,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "ui/Menu/UIHomePanel.h"
+#include "ui/Menu/UILoseGamePanel.h"
+#include "ui/Menu/UIPlayPanel.h"
+#include "ui/Menu/UISettingPanel.h"
+#include "ui/Menu/UIWingamePanel.h"
+#include "ui/Popup/UIQuitGamePanel.h"
 
 namespace Scenes {
 namespace {
@@ -126,6 +132,14 @@ void AddHouseAds(Engine::GameObject* root) {
     }
 }
 
+std::vector<std::string> HouseAdPackageNames() {
+    std::vector<std::string> names;
+    for (const HouseApp& app : SetUp().apps) {
+        names.push_back(app.packageName);
+    }
+    return names;
+}
+
 void AddHouseAdController(Engine::GameObject* adsManager) {
     Engine::GameObject::Create("AdOfflineController", adsManager->transform())
         ->AddComponent<MyManager::Plugin::Ads::AdOffline::AdOfflineController>();
@@ -154,12 +168,40 @@ void AddHouseAdIcon(Engine::Transform* parent, AdOffline_IconType type, Engine::
     }
 }
 
-void AddHouseAdPlaces(Engine::Transform* menus, Engine::Transform* popups) {
-    if (Engine::Transform* settings = menus->Find("UISettingPanel")) {
-        AddHouseAdIcon(settings, AdOffline_IconType::Setting, {-400, -800});
+// Every panel under `parent` that is a T.
+template <class T>
+std::vector<Engine::Transform*> PanelsOf(Engine::Transform* parent) {
+    std::vector<Engine::Transform*> found;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        Engine::Transform* child = parent->GetChild(i);
+        if (child->gameObject()->GetComponent<T>() != nullptr) {
+            found.push_back(child);
+        }
     }
-    if (Engine::Transform* quit = popups->Find("UIQuitGamePanel")) {
-        AddHouseAdIcon(quit, AdOffline_IconType::Quit, {0, -560});
+    return found;
+}
+
+void AddHouseAdPlaces(Engine::Transform* menus, Engine::Transform* popups) {
+    using namespace MyManager::UI;
+    // Where each screen leaves room: the home screen's top left (the gear is top right), the
+    // play screen's bottom right beside its buttons, above the end-of-level cards, under the
+    // settings card and the quit popup's card.
+    const struct {
+        std::vector<Engine::Transform*> panels;
+        AdOffline_IconType type;
+        Engine::Vector2 position;
+    } places[] = {
+        {PanelsOf<Menu::UIHomePanel>(menus), AdOffline_IconType::Home, {-420, 830}},
+        {PanelsOf<Menu::UIPlayPanel>(menus), AdOffline_IconType::Play, {440, -610}},
+        {PanelsOf<Menu::UIWingamePanel>(menus), AdOffline_IconType::Win, {-400, 860}},
+        {PanelsOf<Menu::UILoseGamePanel>(menus), AdOffline_IconType::Lose, {-400, 800}},
+        {PanelsOf<Menu::UISettingPanel>(menus), AdOffline_IconType::Setting, {-400, -800}},
+        {PanelsOf<Popup::UIQuitGamePanel>(popups), AdOffline_IconType::Quit, {0, -560}},
+    };
+    for (const auto& place : places) {
+        for (Engine::Transform* panel : place.panels) {
+            AddHouseAdIcon(panel, place.type, place.position);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/PanelLook.h"
 #include "scenes/PlayPanels.h"
 #include "scenes/PopupPanels.h"
+#include "scenes/StoreObjects.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Menu/UISetting_BasicPanel.h"
 #include "ui/Popup/UINoInternetPanel.h"
@@ -196,6 +197,7 @@ MyManager::UI::UIManager* AddInterface(
     BuildMenuPopups(popups);
     BuildNotification(popups);
     AddHouseAdPlaces(menus, popups);
+    ConnectStoreToShops(menus);
 
     // Built inactive, so the manager registers its panels once its fields are set.
     Engine::GameObject* object = Engine::GameObject::Create("UIManager", root->transform());

@@ -104,99 +104,55 @@ void ShowPlayScreen() {
     }
 }
 
-// While the day's puzzle is made on a worker thread, a line over the screen says how far it has
-// got, and a counted run (--frames) does not count its frames, so that it ends on the board.
-class DailyPuzzleMaking : public Engine::Component {
+// The day's board once made, for replays of it (the same board all day).
+struct DailyBoard {
+    std::string day;
+    std::optional<Gameplays::Lotrix::LevelFile::Level> level;
+};
+DailyBoard& MadeDailyBoard() {
+    static DailyBoard board;
+    return board;
+}
+
+// Opens a level made on demand in place of the level in play, on the play screen.
+bool OpenMadeLevel(const Gameplays::Lotrix::LevelFile::Level& level, const std::string& day) {
+    GameplayManager* manager = GameplayManager::Instance();
+    auto* controller = GameplayController_Lotrix::Instance();
+    if (manager == nullptr || controller == nullptr) {
+        return false;
+    }
+    manager->ClearLevel(false);
+    controller->CreateMadeLevel(level, day);
+    manager->StartLevel(true);
+    ShowPlayScreen();
+    return controller->LevelMap() != nullptr;
+}
+
+// Replays the day's puzzle: the board already made, at once.
+void ReplayDailyPuzzle(const std::string& day) {
+    const DailyBoard& board = MadeDailyBoard();
+    if (board.day == day && board.level) {
+        OpenMadeLevel(*board.level, day);
+    }
+}
+
+// While a level is being made, a line says how far it has got.
+class MadeLevelProgressLine : public Engine::Component {
   public:
     Gameplays::Lotrix::MadeLevelRequest* maker = nullptr;
     Engine::UI::Text* line = nullptr;
+    std::string what;
 
-    std::string TypeName() const override { return "DailyPuzzleMaking"; }
-
-    void HoldFrameCount(bool hold) {
-        if (hold != holding_) {
-            holding_ = hold;
-            hold ? Engine::FrameCountHold::Hold() : Engine::FrameCountHold::Release();
-        }
-    }
+    std::string TypeName() const override { return "MadeLevelProgressLine"; }
 
   protected:
     void Update() override {
-        if (maker != nullptr && maker->Busy()) {
-            line->SetText("Making the daily puzzle\u2026 " +
+        if (maker != nullptr && line != nullptr && maker->Busy()) {
+            line->SetText(what + "\u2026 " +
                           std::to_string(static_cast<int>(maker->Progress() * 100.0f)) + " %");
         }
     }
-    void OnDestroy() override { HoldFrameCount(false); }
-
-  private:
-    bool holding_ = false;
 };
-
-// The one daily puzzle being made (none once its scene is gone).
-Engine::Ref<DailyPuzzleMaking>& DailyMaking() {
-    static Engine::Ref<DailyPuzzleMaking> making;
-    return making;
-}
-
-// The daily puzzle of `day` (YYYY-MM-DD): made from the date (the same board for everyone that
-// day) and proven before it is shown, in place of the level in play, on a worker thread. Asked
-// again while it is being made, it goes on with the one under way.
-void OpenDailyPuzzle(const std::string& day) {
-    auto* controller = GameplayController_Lotrix::Instance();
-    int year = 0;
-    int month = 0;
-    int date = 0;
-    if (controller == nullptr || std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
-        Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
-        return;
-    }
-    DailyPuzzleMaking* making = DailyMaking().Get();
-    if (making != nullptr && making->maker->Busy()) {
-        return;
-    }
-    if (making == nullptr) {
-        Engine::UI::Canvas* canvas = Engine::UI::WidgetFactory::CreateCanvas("DailyCanvas", 100);
-        making = canvas->gameObject()->AddComponent<DailyPuzzleMaking>();
-        making->maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
-        making->line = Engine::UI::WidgetFactory::CreateText(canvas->transform(), "DailyText", "",
-                                                             {1040, 120}, 58);
-        making->line->SetColor(Engine::Color::white());
-        making->line->GetComponent<Engine::UI::RectTransform>()->Place({0.5f, 0.5f}, {0, 0},
-                                                                       {1040, 120});
-        DailyMaking() = making;
-    }
-    making->line->SetText("Making the daily puzzle\u2026");
-    making->line->gameObject()->SetActive(true);
-    making->HoldFrameCount(true);
-    const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
-    const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, date);
-    const int totalLevels = controller->TotalLevel();
-    const Engine::Ref<DailyPuzzleMaking> self = making;
-    making->maker->Begin(
-        seed, difficulty,
-        [difficulty, seed, totalLevels] { return ShippedLevelOf(difficulty, seed, totalLevels); },
-        [self, day](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
-            DailyPuzzleMaking* making = self.Get();
-            GameplayManager* manager = GameplayManager::Instance();
-            auto* controller = GameplayController_Lotrix::Instance();
-            if (making == nullptr) {
-                return;
-            }
-            making->HoldFrameCount(false);
-            if (!made || manager == nullptr || controller == nullptr) {
-                Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
-                making->line->SetText("The daily puzzle could not be made");
-                return;
-            }
-            making->line->gameObject()->SetActive(false);
-            made->name = "Daily puzzle " + day;
-            manager->ClearLevel(false);
-            controller->CreateMadeLevel(*made, day);
-            manager->StartLevel(true);
-            ShowPlayScreen();
-        });
-}
 
 // Once the game has started: points the modes at this scene's level parents, takes the
 // shortcut it was opened with, and then keeps the camera and the backdrop fitted to the board
@@ -270,9 +226,9 @@ class MainSceneOpener : public Engine::Component {
             SelectMode(manager, ui, GameplayType::Lotrix);
             const std::string day = settings.dailyDay;
             if (auto* play = MyManager::UI::Menu::UIPlayPanel::Instance()) {
-                play->_replayMadeLevel = [day] { OpenDailyPuzzle(day); };
+                play->_replayMadeLevel = [day] { ReplayDailyPuzzle(day); };
             }
-            OpenDailyPuzzle(day);
+            OpenDaily(day);
             return;
         }
         // No shortcut: the home screen is already up; without one the game goes on.
@@ -285,6 +241,70 @@ class MainSceneOpener : public Engine::Component {
         ui.SwitchPanel_CreateLevelAtPlay(
             GameplayType::Lotrix, settings.parkingLevel > 0 ? settings.parkingLevel - 1 : -1);
     }
+
+    // The day's puzzle is made from the date (the same board for everyone that day) and proven
+    // before it is shown, on a worker thread while a line over the screens says how far it has
+    // got. A counted run (--frames) does not count its frames until the board is shown.
+    void OpenDaily(const std::string& day) {
+        using namespace Engine::UI;
+        int year = 0;
+        int month = 0;
+        int date = 0;
+        const auto* controller = GameplayController_Lotrix::Instance();
+        if (controller == nullptr ||
+            std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
+            Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
+            return;
+        }
+        const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
+        const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, date);
+        const int totalLevels = controller->TotalLevel();
+        // Over the screens, on a veil, until the board is there.
+        Canvas* canvas = WidgetFactory::CreateCanvas("DailyCanvas", 60);
+        Image* veil = WidgetFactory::CreateImage(canvas->transform(), "Veil", {0, 0},
+                                                 Engine::Color{0.08f, 0.2f, 0.4f, 0.85f});
+        veil->GetComponent<RectTransform>()->Stretch();
+        Text* line = WidgetFactory::CreateText(canvas->transform(), "DailyText",
+                                               "Making the daily puzzle\u2026", {1040, 120}, 58);
+        line->SetColor(Engine::Color::white());
+        auto* maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
+        auto* progress = canvas->gameObject()->AddComponent<MadeLevelProgressLine>();
+        progress->maker = maker;
+        progress->line = line;
+        progress->what = "Making the daily puzzle";
+        HoldFrameCount(true);
+        const Engine::Ref<MainSceneOpener> self = this;
+        Engine::GameObject* screen = canvas->gameObject();
+        maker->Begin(
+            seed, difficulty,
+            [difficulty, seed, totalLevels] {
+                return ShippedLevelOf(difficulty, seed, totalLevels);
+            },
+            [self, screen, line, day](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+                if (MainSceneOpener* opener = self.Get()) {
+                    opener->HoldFrameCount(false);
+                }
+                if (made) {
+                    made->name = "Daily puzzle " + day;
+                    MadeDailyBoard() = {day, *made};
+                }
+                if (!made || !OpenMadeLevel(*made, day)) {
+                    Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
+                    line->SetText("The daily puzzle could not be made");
+                    return;
+                }
+                screen->SetActive(false);
+            });
+    }
+
+    void HoldFrameCount(bool hold) {
+        if (hold != holding_) {
+            holding_ = hold;
+            hold ? Engine::FrameCountHold::Hold() : Engine::FrameCountHold::Release();
+        }
+    }
+
+    void OnDestroy() override { HoldFrameCount(false); }
 
     static void SelectMode(GameplayManager& manager, UIManager& ui, GameplayType type) {
         manager.SetGameplayType(type);
@@ -316,6 +336,7 @@ class MainSceneOpener : public Engine::Component {
     }
 
     bool opened_ = false;
+    bool holding_ = false;
     bool waterFramed_ = false;
     Engine::Ref<Gameplays::Lotrix::LevelMap> fitted_;
 };

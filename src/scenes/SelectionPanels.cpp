@@ -68,9 +68,10 @@ UISelectPackBt* BuildPackButton(Engine::Transform* parent, int index, UISelectPa
     Text* range = AddMenuLabel(
         face, "Range_TMP",
         "Levels " + std::to_string(index * 30 + 1) + "\u2013" + std::to_string(index * 30 + 30),
-        {210, 60}, 30, {}, false, Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
+        {240, 60}, 30, {}, false, Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
     range->alignment = TextAnchor::MiddleRight;
-    range->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {430, 40}, {210, 60});
+    range->enableWordWrapping = false;
+    range->GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {400, 40}, {240, 60});
 
     Image* track =
         Decor(WidgetFactory::CreateImage(face, "Progress_Bg", {430, 44}, kTrack, "", 22));

@@ -17,6 +17,8 @@
 #include "platform/sdk/CloudAnalytics.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/Menu/UIFreeGiftPanel.h"
+#include "ui/Menu/UIFreeSkinPanel.h"
+#include "ui/Menu/UILoseGamePanel.h"
 #include "ui/Menu/UISkinShopPanel.h"
 #include "ui/Menu/UISpinRewardPanel.h"
 #include "ui/UIManager.h"
@@ -34,6 +36,8 @@ using MyManager::GameCore::Skin::SkinManager;
 using MyManager::GameCore::Skin::SkinType;
 using MyManager::UI::UIManager;
 using MyManager::UI::Menu::UIFreeGiftPanel;
+using MyManager::UI::Menu::UIFreeSkinPanel;
+using MyManager::UI::Menu::UILoseGamePanel;
 using MyManager::UI::Menu::UISkinShopPanel;
 using MyManager::UI::Menu::UISpinRewardPanel;
 
@@ -206,6 +210,46 @@ TEST_F(EconomyScenario, GiftSkinAndWheelAreEarnedSpentAndKept) {
     EXPECT_FALSE(SpinRewardManager::Instance()->IsFreeSpinAvailable());
     EXPECT_EQ(DumpedPlayerBody(), SkinManager::Instance()->EquippedCarSprite());
     EXPECT_EQ(controller->LevelIndex(), 0);
+}
+
+// The lose screen's full bar offers the free skin it shows: declined, it is lost, a new one is
+// drawn and the bar starts again; taken for an advert, it is owned and worn.
+TEST_F(EconomyScenario, TheLoseScreensFullBarOffersTheFreeSkin) {
+    Boot(1);
+    const auto skins = SkinData::Instance();
+    for (bool take : {false, true}) {
+        SCOPED_TRACE(take);
+        const int offered = SkinManager::Instance()->GetFreeSkinIndex();
+        ASSERT_GE(offered, 1);
+        skins->SetFreeSkinProgress(1.0f);
+        UILoseGamePanel* lose = UILoseGamePanel::Instance();
+        ASSERT_NE(lose, nullptr);
+        lose->Setup();
+        UIManager::Instance()->OpenPanel(lose);
+        ASSERT_TRUE(StepUntilShown(std::string(kMenus) + "UIFreeSkinPanel/Card/GetBt"));
+        EXPECT_EQ(UIFreeSkinPanel::Instance()->SkinIndex(), offered);
+        Shot(take ? "free_skin_offer" : "free_skin_offer_declined");
+        if (take) {
+            Tap(std::string(kMenus) + "UIFreeSkinPanel/Card/GetBt");
+            ASSERT_TRUE(StepUntil([] {
+                return Shown(std::string(kMenus) + "UIFreeSkinPanel/Card/ContinueBt") != nullptr;
+            }));
+            EXPECT_TRUE(SkinManager::Instance()->IsEquipSkin(offered, SkinType::Default));
+            Step(30);
+            Shot("free_skin_taken");
+            Tap(std::string(kMenus) + "UIFreeSkinPanel/Card/ContinueBt");
+        } else {
+            Tap(std::string(kMenus) + "UIFreeSkinPanel/Card/NoThanksBt");
+            EXPECT_FALSE(SkinManager::Instance()->IsUnlockSkin(offered, SkinType::Default));
+        }
+        ASSERT_TRUE(StepUntil([] { return !UIFreeSkinPanel::Instance()->IsActive(); }));
+        EXPECT_EQ(skins->FreeSkinProgress(), 0.0f);
+        EXPECT_FALSE(SkinManager::Instance()->IsUnlockSkin(
+            SkinManager::Instance()->GetFreeSkinIndex(), SkinType::Default))
+            << "the next free skin is one not owned yet";
+        UIManager::Instance()->LeavePanel(lose);
+        Step(60);
+    }
 }
 
 }  // namespace

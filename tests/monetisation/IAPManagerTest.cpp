@@ -21,9 +21,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "ui/Element/UIRemoveAdsBt.h"
 #include "ui/Popup/UIQuitGamePanel.h"
 #include "ui/UIManager.h"
-#include "ui/Widget/UIRemoveAdsBt.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class IAPManagerTest : public StoreFixture {
     Engine::GameObject* AddRemoveAdsButton() {
         Engine::GameObject* button = Engine::GameObject::Create("RemoveAdsBt");
         Engine::Object::DontDestroyOnLoad(button);  // kept while the scenes change under it
-        button->AddComponent<MyManager::UI::Widget::UIRemoveAdsBt>();
+        button->AddComponent<MyManager::UI::Element::UIRemoveAdsBt>();
         Step();
         return button;
     }

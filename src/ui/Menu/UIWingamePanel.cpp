@@ -170,15 +170,16 @@ void UIWingamePanel::Pay(int amount) {
     if (finance == nullptr) {
         return;
     }
-    // The coins rise from the pay-out line (an interface element has no world position of its
-    // own; the coin flight gives the point that maps back onto it).
+    // The coins rise from the coin line.
     const Engine::UI::Text* from = _collect_TMP.Get();
-    const Engine::UI::RectTransform* rect = from != nullptr ? from->rectTransform() : nullptr;
-    const Engine::Vector3 at =
-        rect != nullptr
-            ? MyManager::UI::Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect)
-            : Engine::Vector3{};
-    finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount, at.x, at.y);
+    const auto* rect = from != nullptr ? from->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (rect != nullptr) {
+        const Engine::Vector3 at =
+            Other::Effect::Finance::UIEffectFinanceCollect::WorldPointOf(*rect);
+        finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount, at.x, at.y);
+    } else {
+        finance->IncreaseFinanceWithEffect(FinanceType::Coin, amount);
+    }
     // The coins are the player's now: a crash before the next save point must not lose them.
     GameManager::SaveGameData_Handle();
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/StartupScene.h"
+#include "support/HouseAdverts.h"
 #include "support/LogCapture.h"
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UIPlayPanel.h"
@@ -48,6 +49,7 @@ class MenuScenario : public ::testing::Test {
         runtime.reset();
         Engine::Input::Reset();
         Engine::GestureRecognizer::Main().Cancel();
+        Sdk::InstalledApps::Reset();
     }
 
     // Boots the game as "lotrix --headless" opens it: start-up, the loading screen, then the
@@ -64,6 +66,9 @@ class MenuScenario : public ::testing::Test {
         if (beforeStart) {
             beforeStart();
         }
+        // The menus' tests show no advert they did not ask for: the house adverts, which would
+        // stand in for a missing network interstitial or rewarded advert, stay out.
+        TestSupport::KeepHouseAdvertsOut();
         Scenes::StartupSettings settings;
         settings.isTestMode = testMode;
         Scenes::RegisterScenes(settings);

@@ -34,9 +34,20 @@ TEST_F(MenuScenario, FromTheHomeScreenIntoLevelOne) {
     Boot();
     EXPECT_EQ(CurrentPanel(), "UIHomePanel");
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level 1");
-    EXPECT_FALSE(Shown(kHome + "SkinShopPanelBt")) << "no skin shop in this interface yet";
-    EXPECT_FALSE(Shown(kHome + "SpinRewardBt"));
+    EXPECT_TRUE(Shown(kHome + "SkinShopPanelBt")) << "the skin shop is there";
+    EXPECT_TRUE(Shown(kHome + "SpinRewardBt")) << "and the prize wheel";
     Shot("01_home");
+
+    // The skins and the wheel are a tap away, and back returns home.
+    for (const char* button : {"SkinShopPanelBt", "SpinRewardBt"}) {
+        SCOPED_TRACE(button);
+        Tap(kHome + button);
+        Settle();
+        EXPECT_NE(CurrentPanel(), "UIHomePanel");
+        Key("Escape");
+        Settle();
+        EXPECT_EQ(CurrentPanel(), "UIHomePanel");
+    }
 
     // Back on the first screen asks before leaving; staying is what Enter does.
     Key("Escape");

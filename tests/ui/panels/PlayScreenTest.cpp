@@ -10,6 +10,8 @@
 #include "economy/Finance/FinanceManager.h"
 #include "levels/parking/LevelFile.h"
 #include "modes/parking/LotrixScoring.h"
+#include "modes/watersort/GamePlayController_WaterSort.h"
+#include "modes/watersort/TubeController.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "parking/LevelScenario.h"
 #include "persistence/GameCore/Gameplay/GameplayModeData.h"
@@ -256,6 +258,40 @@ TEST_F(PlayScreen, ABonusThatArrivesAfterThePlayerLeftTheWinScreenPaysNothing) {
     WatchAdvertToTheEnd();
     EXPECT_EQ(Coins(), before);
     EXPECT_FALSE(UIWingamePanel::Instance()->IsPaid());
+}
+
+TEST_F(PlayScreen, TheWaterSortPlayScreenHasItsOwnButtonsAndNoMoveCounter) {
+    Engine::Input::Reset();
+    runtime.emplace(Engine::RuntimeOptions{folder.path, false, true});
+    runtime->SetInputHook([] {
+        Engine::Input::BeginFrame();
+        Engine::GestureRecognizer::Main().Feed(Engine::Input::pointerEvents());
+    });
+    Scenes::StartupSettings settings;
+    settings.waterMode = true;
+    settings.waterLevel = 1;
+    Scenes::RegisterScenes(settings);
+    Engine::SceneManager::LoadScene(Scenes::FirstSceneIndex(settings));
+    auto* water = static_cast<GamePlayController_WaterSort*>(nullptr);
+    ASSERT_TRUE(StepUntil([&water] {
+        water = GamePlayController_WaterSort::Instance();
+        return water != nullptr && water->Tubes() != nullptr &&
+               GamePlayController_WaterSort::IsPlaying() && Shown("UIPlayPanel 1") != nullptr;
+    }));
+    Step(30);
+    const std::string panel = "GameManager/UICanvas/Menus/UIPlayPanel 1/";
+    EXPECT_EQ(UIPlayPanel::Instance(), Shown("UIPlayPanel 1")->GetComponent<UIPlayPanel>());
+    EXPECT_EQ(Shown("UIPlayPanel"), nullptr);
+    EXPECT_EQ(TextOf(panel + "Level_TMP"), "Level 1");
+    EXPECT_EQ(Shown("Move_TMP"), nullptr);
+    EXPECT_EQ(Shown("Best_TMP"), nullptr);
+    EXPECT_EQ(Shown("HintBt"), nullptr);
+    for (const char* button : {"UndoBt", "ReplayBt", "AddTubeBt", "SkipLevelBt", "SettingBt"}) {
+        EXPECT_NE(Shown(panel + button), nullptr) << button;
+    }
+    ASSERT_FALSE(water->Tubes()->isShowSubTube);
+    Tap(panel + "AddTubeBt");
+    EXPECT_TRUE(water->Tubes()->isShowSubTube) << "the extra tube comes out";
 }
 
 }  // namespace
