@@ -32,21 +32,24 @@ std::optional<MadeLevel> MakeLevel(uint64_t seed, int32_t difficulty,
         near = nullptr;
     }
     int32_t target = MovesForDifficulty(difficulty);
-    // Near enough: a climb stops at a board this close to the target.
-    constexpr int kTolerance = 1;
     BoardClimber climber;
     BoardClimber::Options options;
-    options.steps = kStepsPerClimb;
-    // A level made near a shipped one keeps its lot (the later packs have 7 x 7 lots, whose
-    // sets of boards are larger).
+    // A level made near a shipped one keeps its lot. The later packs have 7 x 7 lots: their sets
+    // of boards are larger and their long boards lone peaks, so a climb there is shorter and
+    // takes a board within a tenth of the target.
     options.size = near ? near->width : 6;
-    options.limit = options.size > 6 ? kLimit * 4 : kLimit;
+    const bool largeLot = options.size > 6;
+    options.limit = largeLot ? kLimit * 4 : kLimit;
+    options.steps = largeLot ? kStepsPerClimb / 2 : kStepsPerClimb;
+    const int climbs = largeLot ? 2 : kClimbs;
+    // Near enough: a climb stops at a board this close to the target.
+    int tolerance = 1;
     // The nearest board to the target, the first found among equals; a climb stops once it
     // has one on the target.
     std::optional<ClimbedBoard> best;
     int bestGap = 1 << 30;
     int steps = 0;
-    const int totalSteps = kClimbs * (kStepsPerClimb + 1);
+    const int totalSteps = climbs * (options.steps + 1);
     std::string nearId;
     const auto visit = [&](const ClimbedBoard& board) {
         ++steps;
@@ -54,6 +57,7 @@ std::optional<MadeLevel> MakeLevel(uint64_t seed, int32_t difficulty,
             // A climb from `near` offers its own set first; the level made keeps its optimum.
             nearId = near ? board.id : "-";
             target = near ? board.moves : target;
+            tolerance = largeLot ? std::max(1, target / 10) : 1;
         }
         const int gap = std::abs(board.moves - target);
         if (board.id != nearId && gap < bestGap) {
@@ -63,9 +67,9 @@ std::optional<MadeLevel> MakeLevel(uint64_t seed, int32_t difficulty,
         if (progress) {
             progress(std::min(1.0f, static_cast<float>(steps) / totalSteps));
         }
-        return bestGap > kTolerance && !(cancel && cancel->load());
+        return bestGap > tolerance && !(cancel && cancel->load());
     };
-    for (int climb = 0; climb < kClimbs && bestGap > kTolerance; ++climb) {
+    for (int climb = 0; climb < climbs && bestGap > tolerance; ++climb) {
         const uint64_t climbSeed = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(climb);
         if (near) {
             climber.ClimbFrom(climbSeed, *near, options, visit);

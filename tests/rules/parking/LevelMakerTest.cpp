@@ -82,7 +82,8 @@ TEST(LevelMakerTest, ANearBoardKeepsItsLot) {
     EXPECT_TRUE(made->start.TestMap());
     ParkingSolver solver;
     EXPECT_EQ(solver.SolveMoves(made->start, nullptr, ExitRule::Drag), made->bestMove);
-    EXPECT_LE(std::abs(made->bestMove - 34), 1);
+    EXPECT_LE(std::abs(made->bestMove - 34), 34 / 10)
+        << "within a tenth of the board it was made near";
     EXPECT_FALSE(made->start.CheckCanWin());
 }
 
