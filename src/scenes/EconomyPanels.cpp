@@ -253,7 +253,7 @@ void BuildSpinWheel(Transform* menus) {
     title->outlineWidth = 8;
     title->outlineColor = Engine::Color{0.3f, 0.1f, 0.05f, 1.0f};
     panel->_nameLed_Img =
-        Picture(object->transform(), "NameLed_Img", "spin_name_a", {760, 60}, {0, 700});
+        Picture(object->transform(), "NameLed_Img", "spin_name_a", {760, 60}, {0, 640});
     panel->_nameLed_Spr = "spin_name_a";
     panel->_nameLed_Spr1 = "spin_name_b";
     AddCoinBalance(object->transform());
