@@ -195,7 +195,7 @@ void BuildSkinShop(Transform* menus) {
     Image* background =
         WidgetFactory::CreateImage(object->transform(), "Background", {0, 0}, kShopBlue);
     RectOf(background)->Stretch();
-    Text* title = Label(object->transform(), "Title_TMP", "Skins", {600, 140}, 96, {0, 770});
+    Text* title = Label(object->transform(), "Title_TMP", "Skins", {600, 140}, 96, {0, 740});
     title->font = Engine::Render::FontRole::Title;
     title->outlineWidth = 8;
     title->outlineColor = Engine::Color{0.07f, 0.2f, 0.42f, 1.0f};
@@ -248,12 +248,12 @@ void BuildSpinWheel(Transform* menus) {
     Image* background =
         WidgetFactory::CreateImage(object->transform(), "Background", {0, 0}, kWheelPurple);
     RectOf(background)->Stretch();
-    Text* title = Label(object->transform(), "Title_TMP", "Daily Spin", {800, 140}, 96, {0, 770});
+    Text* title = Label(object->transform(), "Title_TMP", "Daily Spin", {800, 140}, 96, {0, 740});
     title->font = Engine::Render::FontRole::Title;
     title->outlineWidth = 8;
     title->outlineColor = Engine::Color{0.3f, 0.1f, 0.05f, 1.0f};
     panel->_nameLed_Img =
-        Picture(object->transform(), "NameLed_Img", "spin_name_a", {760, 60}, {0, 700});
+        Picture(object->transform(), "NameLed_Img", "spin_name_a", {760, 60}, {0, 640});
     panel->_nameLed_Spr = "spin_name_a";
     panel->_nameLed_Spr1 = "spin_name_b";
     AddCoinBalance(object->transform());
@@ -395,7 +395,7 @@ void BuildCoinShop(Transform* menus) {
     Image* background =
         WidgetFactory::CreateImage(object->transform(), "Background", {0, 0}, kShopBlue);
     RectOf(background)->Stretch();
-    Text* title = Label(object->transform(), "Title_TMP", "Coins", {600, 140}, 96, {0, 770});
+    Text* title = Label(object->transform(), "Title_TMP", "Coins", {600, 140}, 96, {0, 740});
     title->font = Engine::Render::FontRole::Title;
     AddCoinBalance(object->transform());
     panel->SetDefaultButton(AddCloseButton(object->transform(), panel));
