@@ -22,8 +22,6 @@
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UILoadLevelPanel.h"
 #include "ui/Menu/UISelectLevelPanel.h"
-#include "ui/Menu/UISkinShopPanel.h"
-#include "ui/Menu/UISpinRewardPanel.h"
 #include "ui/Popup/UINewVersionPanel.h"
 #include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/Popup/UIUnlockPackPanel.h"
@@ -296,14 +294,10 @@ void BuildMenuPopups(Engine::Transform* popups) {
 
 void WireMenuPanels(MyManager::UI::UIManager* manager, const MenuPanels& panels) {
     manager->_homePanel = panels.home;
-    // The home screen raises the new-version popup (once a run, never for a new player) and
-    // leads to the skin shop and the prize wheel.
+    // The home screen raises the new-version popup (once a run, never for a new player); the
+    // economy's scene hands it the skin shop and the prize wheel.
     panels.home->_newVersionPanel = [] {
         return MyManager::UI::Popup::UINewVersionPanel::Instance();
-    };
-    panels.home->_skinShopPanel = [] { return MyManager::UI::Menu::UISkinShopPanel::Instance(); };
-    panels.home->_spinRewardPanel = [] {
-        return MyManager::UI::Menu::UISpinRewardPanel::Instance();
     };
     manager->_loadingPanel = panels.loading;
     // Position 0 is the parking mode; the water-sort mode has no level grid.

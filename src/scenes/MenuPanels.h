@@ -29,7 +29,7 @@ MenuPanels BuildMenuPanels(Engine::Transform* menus);
 // Under the popup parent, in this order: the random-level popup and the unlock-pack popup.
 void BuildMenuPopups(Engine::Transform* popups);
 // Tells the panel manager which screens are home and loading, and the parking mode's level grid;
-// hands the home screen the new-version popup, the skin shop and the prize wheel.
+// hands the home screen the new-version popup.
 void WireMenuPanels(MyManager::UI::UIManager* manager, const MenuPanels& panels);
 
 }  // namespace Scenes
