@@ -224,8 +224,11 @@ UIPlayPanel* BuildWaterPlay(Transform* menus) {
     panel->_gameplayType = GameplayType::WaterMode;
     Transform* root = object->transform();
     AddPlayHeader(panel, root);
-    Button* symbols = AddButton(root, "SymbolsBt", "Symbols", "button_blue", {0, 0}, {260, 100});
-    Rect(symbols)->Place({0.5f, 1.0f}, {0, -200}, {260, 100});
+    Button* symbols = AddButton(root, "SymbolsBt", "Symbols", "button_blue", {0, 0}, {320, 100});
+    Rect(symbols)->Place({0.5f, 1.0f}, {0, -200}, {320, 100});
+    if (Text* label = symbols->GetComponentInChildren<Text>()) {
+        label->fontSize = 46;
+    }
     Bind(symbols, panel, &UIPlayPanel::OnClick_SymbolsBt);
 
     const float y = kBannerReserve + 90;

@@ -289,9 +289,26 @@ TEST_F(PlayScreen, TheWaterSortPlayScreenHasItsOwnButtonsAndNoMoveCounter) {
     for (const char* button : {"UndoBt", "ReplayBt", "AddTubeBt", "SkipLevelBt", "SettingBt"}) {
         EXPECT_NE(Shown(panel + button), nullptr) << button;
     }
+    Screenshot("water_play_panel.png");
     ASSERT_FALSE(water->Tubes()->isShowSubTube);
     Tap(panel + "AddTubeBt");
     EXPECT_TRUE(water->Tubes()->isShowSubTube) << "the extra tube comes out";
+}
+
+TEST_F(PlayScreen, TheLoseScreensSkipAdvertMovesTheSavedLevelOnAndPlaysIt) {
+    BootWithAdverts(1);
+    controller->LoseGame();
+    ASSERT_TRUE(StepUntilShown("UILoseGamePanel"));
+    EXPECT_EQ(TextOf("GameManager/UICanvas/Menus/UILoseGamePanel/Card/Ribbon/Title"), "Level 1");
+    Screenshot("lose_panel.png");
+    Tap("GameManager/UICanvas/Menus/UILoseGamePanel/Card/SkipLevelBt");
+    WatchAdvertToTheEnd();
+    EXPECT_EQ(static_cast<int>(Mode()->LevelIndex()), 1);
+    ASSERT_TRUE(StepUntil([this] {
+        return controller->LevelIndex() == 1 && GameplayController_Lotrix::IsPlaying() &&
+               Shown("UIPlayPanel") != nullptr;
+    }));
+    EXPECT_EQ(Shown("UILoseGamePanel"), nullptr);
 }
 
 }  // namespace
