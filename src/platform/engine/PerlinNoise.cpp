@@ -76,8 +76,10 @@ float PerlinNoise(float xIn, float yIn) {
     const double fy = std::floor(y);
     // The lattice repeats every 256 cells; the wrap keeps the look-ups in the table for any
     // input, negative or huge.
-    const auto xi = static_cast<std::size_t>(static_cast<std::int64_t>(std::fmod(fx, 256.0) + 256.0) & 255);
-    const auto yi = static_cast<std::size_t>(static_cast<std::int64_t>(std::fmod(fy, 256.0) + 256.0) & 255);
+    const auto xi =
+        static_cast<std::size_t>(static_cast<std::int64_t>(std::fmod(fx, 256.0) + 256.0) & 255);
+    const auto yi =
+        static_cast<std::size_t>(static_cast<std::int64_t>(std::fmod(fy, 256.0) + 256.0) & 255);
     const double dx = x - fx;
     const double dy = y - fy;
     const double u = Fade(dx);
