@@ -693,7 +693,11 @@ void UIManager::LevelGate(GateEntry entry, GameplayType type, int levelIndex) {
                 if (GameplayManager* manager = GameplayManager::Instance()) {
                     manager->ClearLevel(false);
                     manager->CreateLevel(type, level);
-                    manager->StartLevel(false);
+                    // A mode that starts its level as it makes it (water sort) is not started
+                    // a second time: a start counts a play.
+                    if (!manager->IsPlaying()) {
+                        manager->StartLevel(false);
+                    }
                 }
             };
             UIPanelAbstract* play = _playPanel.Get();

@@ -15,6 +15,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "parking/LevelScenario.h"
 #include "persistence/GameCore/Gameplay/GameplayModeData.h"
+#include "persistence/GameCore/LiveSaveRecords.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/ui/Image.h"
@@ -279,6 +280,8 @@ TEST_F(PlayScreen, TheWaterSortPlayScreenHasItsOwnButtonsAndNoMoveCounter) {
                GamePlayController_WaterSort::IsPlaying() && Shown("UIPlayPanel 1") != nullptr;
     }));
     Step(30);
+    // The water level starts itself as it is made; the gate does not start it again.
+    EXPECT_EQ(MyManager::GameCore::LiveSaveRecords::Game_PlayTime_Count(), 1);
     const std::string panel = "GameManager/UICanvas/Menus/UIPlayPanel 1/";
     EXPECT_EQ(UIPlayPanel::Instance(), Shown("UIPlayPanel 1")->GetComponent<UIPlayPanel>());
     EXPECT_EQ(Shown("UIPlayPanel"), nullptr);
