@@ -1,24 +1,15 @@
 #include "presentation/Camera/VirtualCameraShake.h"
 
-#include "platform/engine/Debug.h"
-#include "platform/engine/FrameDemand.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
 namespace MyManager::GameElement::Camera::Virtual {
 
 void VirtualCameraShake::LateAwake() {
-    virtualCamera_ = GetComponent<Engine::VirtualCamera>();
-    noise_ = GetComponent<Engine::CameraNoise>();
-    if (!virtualCamera_ || !noise_) {
+    if (!noise_.Attach(*this, "VirtualCameraShake")) {
         // Without a camera to shake this one stands down, so that another can take its place.
-        Engine::Debug::Diagnostic("VirtualCameraShake: no virtual camera with a noise on " +
-                                  gameObject()->name());
         SetInstance(nullptr);
-    } else {
-        noise_->amplitudeGain = 0.0f;
     }
-    shake_ = NoiseShake(_indensityMax, _shakeTimeMax);
+    noise_.Timing() = NoiseShake(_indensityMax, _shakeTimeMax);
     SetEnabled(false);
 }
 
@@ -28,31 +19,19 @@ void VirtualCameraShake::OnDestroy() {
     }
 }
 
-float VirtualCameraShake::NoiseGain() const {
-    return noise_ ? noise_->amplitudeGain : 0.0f;
-}
-
 void VirtualCameraShake::ShakeCamera(float indensity, float time) {
-    if (!noise_) {
-        return;
+    // The caps are scene values and may have changed since the camera woke.
+    noise_.Timing()._indensityMax = _indensityMax;
+    noise_.Timing()._shakeTimeMax = _shakeTimeMax;
+    if (noise_.Shake(indensity, time)) {
+        SetEnabled(noise_.Timing().IsShaking());
     }
-    shake_._indensityMax = _indensityMax;
-    shake_._shakeTimeMax = _shakeTimeMax;
-    noise_->amplitudeGain = shake_.Shake(indensity, time);
-    SetEnabled(shake_.IsShaking());
-    Engine::FrameDemand::RequestFrame();
 }
 
 void VirtualCameraShake::Update() {
-    const float gain = shake_.Advance(Engine::Time::deltaTime());
-    if (noise_) {
-        noise_->amplitudeGain = gain;
-    }
-    if (!shake_.IsShaking()) {
+    if (!noise_.Advance(Engine::Time::deltaTime())) {
         SetEnabled(false);
     }
-    // The wobble moves every frame, and the frame after the end puts the camera back.
-    Engine::FrameDemand::RequestFrame();
 }
 
 }  // namespace MyManager::GameElement::Camera::Virtual

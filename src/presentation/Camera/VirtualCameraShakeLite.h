@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/Abstract/SingletonAbstract.h"
-#include "platform/engine/Ref.h"
-#include "platform/scene2d/CameraNoise.h"
-#include "platform/scene2d/VirtualCamera.h"
-#include "presentation/Camera/NoiseShake.h"
+#include "presentation/Camera/CameraNoiseDriver.h"
 
 namespace MyManager::GameElement::Camera::Virtual {
 
@@ -15,8 +12,8 @@ class VirtualCameraShakeLite : public Abstract::SingletonAbstract<VirtualCameraS
     // Starts or extends a shake; nothing when the camera or its noise is missing.
     void ShakeCamera(float indensity, float time);
     // Tests and the debug view read the shake's state.
-    const NoiseShake& Shake() const { return shake_; }
-    float NoiseGain() const;
+    const NoiseShake& Shake() const { return noise_.Timing(); }
+    float NoiseGain() const { return noise_.Gain(); }
 
     std::string TypeName() const override { return "VirtualCameraShakeLite"; }
 
@@ -26,9 +23,7 @@ class VirtualCameraShakeLite : public Abstract::SingletonAbstract<VirtualCameraS
     void OnDestroy() override;
 
   private:
-    Engine::Ref<Engine::VirtualCamera> virtualCamera_;
-    Engine::Ref<Engine::CameraNoise> noise_;
-    NoiseShake shake_;
+    CameraNoiseDriver noise_;
 };
 
 }  // namespace MyManager::GameElement::Camera::Virtual
