@@ -1,10 +1,7 @@
 #include "platform/sdk/AdMediation.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
