@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "gameplay/GameplayManager.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +63,31 @@ ParticleBurst Firework(double direction, int count) {
     return burst;
 }
 
+// The lowest and highest of a value each particle draws at random.
+struct Range {
+    double min;
+    double max;
+};
+
+// Sparkles that shoot out all round and shrink to nothing as they die.
+ParticleBurst Sparkles(int count, Range speed, double gravity, double drag, Range lifetime,
+                       Range size, std::vector<Engine::Render::Color> colours) {
+    ParticleBurst burst;
+    burst.count = count;
+    burst.shape = ParticleShape::Sparkle;
+    burst.speedMin = speed.min;
+    burst.speedMax = speed.max;
+    burst.gravity = gravity;
+    burst.drag = drag;
+    burst.lifetimeMin = lifetime.min;
+    burst.lifetimeMax = lifetime.max;
+    burst.sizeMin = size.min;
+    burst.sizeMax = size.max;
+    burst.shrink = true;
+    burst.colors = std::move(colours);
+    return burst;
+}
+
 void BuildConfetti(Engine::Transform* layer) {
     using MyManager::UI::Other::Effect::Confetti::UIEffectConfetti;
     Engine::GameObject* object = WidgetFactory::CreateRect(layer, "UIEffectConfetti")->gameObject();
@@ -110,18 +136,8 @@ void BuildCoinFlight(Engine::Transform* layer) {
     end->Place({1.0f, 1.0f}, {-250, -90}, {10, 10});
     UIParticleSystem* burst = AddEmitter(object->transform(), "CollectEffect_PS", {0, 0}, 31);
     burst->useUnscaledTime = true;
-    burst->burst.count = 10;
-    burst->burst.shape = ParticleShape::Sparkle;
-    burst->burst.speedMin = 120.0;
-    burst->burst.speedMax = 320.0;
-    burst->burst.gravity = 0.0;
-    burst->burst.drag = 3.0;
-    burst->burst.lifetimeMin = 0.25;
-    burst->burst.lifetimeMax = 0.45;
-    burst->burst.sizeMin = 18.0;
-    burst->burst.sizeMax = 34.0;
-    burst->burst.shrink = true;
-    burst->burst.colors = {{1.0, 0.93, 0.5, 1.0}, {1.0, 1.0, 1.0, 1.0}};
+    burst->burst = Sparkles(10, {120.0, 320.0}, 0.0, 3.0, {0.25, 0.45}, {18.0, 34.0},
+                            {{1.0, 0.93, 0.5, 1.0}, {1.0, 1.0, 1.0, 1.0}});
 
     auto* effect = object->AddComponent<UIEffectFinanceCollect>();
     effect->_startPosition_Trans = start;
@@ -144,18 +160,8 @@ void BuildPointerSparkle(Engine::Transform* layer) {
     sparkle->useUnscaledTime = true;
     sparkle->rateOverDistance = 0.08f;
     sparkle->rateOverTime = 10.0f;
-    sparkle->burst.count = 6;
-    sparkle->burst.shape = ParticleShape::Sparkle;
-    sparkle->burst.speedMin = 40.0;
-    sparkle->burst.speedMax = 160.0;
-    sparkle->burst.gravity = 120.0;
-    sparkle->burst.drag = 2.0;
-    sparkle->burst.lifetimeMin = 0.35;
-    sparkle->burst.lifetimeMax = 0.6;
-    sparkle->burst.sizeMin = 30.0;
-    sparkle->burst.sizeMax = 54.0;
-    sparkle->burst.shrink = true;
-    sparkle->burst.colors = {{1.0, 1.0, 0.85, 1.0}, {1.0, 0.9, 0.45, 1.0}, {0.7, 0.9, 1.0, 1.0}};
+    sparkle->burst = Sparkles(6, {40.0, 160.0}, 120.0, 2.0, {0.35, 0.6}, {30.0, 54.0},
+                              {{1.0, 1.0, 0.85, 1.0}, {1.0, 0.9, 0.45, 1.0}, {0.7, 0.9, 1.0, 1.0}});
     auto* mouse = object->AddComponent<UIEffectMouse>();
     mouse->_particleSystem = sparkle;
     mouse->_isEnableAtStart = true;

@@ -1,10 +1,7 @@
 #include "platform/sdk/AdMediation.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -12,6 +9,8 @@
 #include "platform/engine/Waits.h"
 #include "platform/net/NetworkStatus.h"
 #include "platform/sdk/AdCard.h"
+#include "platform/sdk/RuntimeState.h"
+#include "platform/sdk/SettingsCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -50,30 +49,15 @@ struct State {
 };
 
 State state;
-std::optional<AdMediationSettings> settings;
-std::filesystem::path settingsFrom;
-bool settingsPinned = false;
+SettingsCache<AdMediationSettings> settings;
 
 // A new runtime (the game started again, the next test) starts with no adverts and no cards.
 State& Live() {
-    Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (state.runtime != runtime) {
-        const int generation = state.generation + 1;
-        state = State{};
-        state.runtime = runtime;
-        state.generation = generation;
-    }
-    return state;
+    return LiveState(state);
 }
 
 AdMediationSettings& MutableSettings() {
-    const std::filesystem::path from =
-        Engine::Application::persistentDataPath() / AdMediationSettings::kFileName;
-    if (!settings || (!settingsPinned && from != settingsFrom)) {
-        settings = AdMediationSettings::Read();
-        settingsFrom = from;
-    }
-    return *settings;
+    return settings.Get();
 }
 
 Load& LoadOf(Format format) {
@@ -372,8 +356,7 @@ bool AdMediation::CloseCard() {
 }
 
 void AdMediation::SetSettings(const AdMediationSettings& value) {
-    settings = value;
-    settingsPinned = true;
+    settings.Pin(value);
 }
 
 const AdMediationSettings& AdMediation::Settings() {
@@ -397,13 +380,8 @@ void AdMediation::ScriptNoAdvert(bool none) {
 }
 
 void AdMediation::Reset() {
-    const int generation = state.generation + 1;
-    state = State{};
-    state.runtime = Engine::Runtime::Current();
-    state.generation = generation;
-    settings.reset();
-    settingsFrom.clear();
-    settingsPinned = false;
+    StartStateAfresh(state);
+    settings.Forget();
 }
 
 }  // namespace Sdk

@@ -6,8 +6,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/SafeFile.h"
 #include "platform/sdk/SettingsField.h"
+#include "platform/sdk/SettingsFile.h"
 
 namespace Sdk {
 namespace {
@@ -17,45 +17,21 @@ void Take(const Engine::Json::Value& json, const char* key, T& field) {
     TakeSettingsField(json, AdMediationSettings::kFileName, key, field);
 }
 
-// A duration or a count that makes no sense (negative, not a number) keeps its default.
 template <class T>
 void KeepSane(T& field, T fallback, const char* key) {
-    if (!(field >= T{0}) || field > T{3600}) {
-        Engine::Debug::LogWarning(std::string(AdMediationSettings::kFileName) + ": '" + key +
-                                  "' out of range; the default stays");
-        field = fallback;
-    }
+    KeepSettingSane(field, fallback, AdMediationSettings::kFileName, key);
 }
 
 }  // namespace
 
 AdMediationSettings AdMediationSettings::Read() {
     AdMediationSettings settings;
-    const std::filesystem::path path = Engine::Application::persistentDataPath() / kFileName;
-    std::optional<std::string> text = Engine::ReadWholeFile(path);
-    if (!text) {
+    std::optional<Engine::Json::Value> json = ReadSettingsObject(
+        Engine::Application::persistentDataPath() / kFileName, kFileName,
+        {"loadSeconds", "interstitialSeconds", "rewardedSeconds", "rewardedSkipAfterSeconds",
+         "sponsor", "failNextLoads", "failNextShows", "closeNextEarly", "noAdvert"});
+    if (!json) {
         return settings;
-    }
-    std::string error;
-    std::optional<Engine::Json::Value> json = Engine::Json::Parse(*text, error);
-    if (!json || !json->is_object()) {
-        Engine::Debug::LogWarning(path.string() + " is not a JSON object; the defaults stay" +
-                                  (error.empty() ? "" : ": " + error));
-        return settings;
-    }
-    static const char* const kKeys[] = {
-        "loadSeconds", "interstitialSeconds", "rewardedSeconds", "rewardedSkipAfterSeconds",
-        "sponsor",     "failNextLoads",       "failNextShows",   "closeNextEarly",
-        "noAdvert"};
-    for (const auto& [key, value] : json->items()) {
-        bool known = false;
-        for (const char* name : kKeys) {
-            known = known || key == name;
-        }
-        if (!known) {
-            Engine::Debug::LogWarning(std::string(kFileName) + ": unknown key '" + key +
-                                      "' ignored");
-        }
     }
     const AdMediationSettings defaults;
     Take(*json, "loadSeconds", settings.loadSeconds);

@@ -7,8 +7,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/SafeFile.h"
 #include "platform/sdk/SettingsField.h"
+#include "platform/sdk/SettingsFile.h"
 
 namespace Sdk {
 namespace {
@@ -26,31 +26,13 @@ void Take(const Engine::Json::Value& json, const char* key, T& field) {
 
 ServiceSettings Read(const std::filesystem::path& path) {
     ServiceSettings settings = base.value_or(ServiceSettings{});
-    std::optional<std::string> text = Engine::ReadWholeFile(path);
-    if (!text) {
+    std::optional<Engine::Json::Value> json = ReadSettingsObject(
+        path, ServiceSettings::kFileName,
+        {"internetHosts", "timeUrl", "ipstackUrl", "ipstackKey", "ipinfoUrl", "ipinfoToken",
+         "ipapiUrl", "remoteConfigUrl", "remoteConfigTimeoutSeconds", "analyticsUploadUrl",
+         "cloudOutcome", "cloudSlowSeconds"});
+    if (!json) {
         return settings;
-    }
-    std::string error;
-    std::optional<Engine::Json::Value> json = Engine::Json::Parse(*text, error);
-    if (!json || !json->is_object()) {
-        Engine::Debug::LogWarning(path.string() + " is not a JSON object; the defaults stay" +
-                                  (error.empty() ? "" : ": " + error));
-        return settings;
-    }
-    static const char* const kKeys[] = {
-        "internetHosts",      "timeUrl",         "ipstackUrl",
-        "ipstackKey",         "ipinfoUrl",       "ipinfoToken",
-        "ipapiUrl",           "remoteConfigUrl", "remoteConfigTimeoutSeconds",
-        "analyticsUploadUrl", "cloudOutcome",    "cloudSlowSeconds"};
-    for (const auto& [key, value] : json->items()) {
-        bool known = false;
-        for (const char* name : kKeys) {
-            known = known || key == name;
-        }
-        if (!known) {
-            Engine::Debug::LogWarning(std::string(ServiceSettings::kFileName) + ": unknown key '" +
-                                      key + "' ignored");
-        }
     }
     Take(*json, "internetHosts", settings.internetHosts);
     Take(*json, "timeUrl", settings.timeUrl);

@@ -25,4 +25,15 @@ void TakeSettingsField(const Engine::Json::Value& json, std::string_view file, c
     field = std::move(value);
 }
 
+// A duration or a count that makes no sense (negative, not a number, over an hour) goes back to
+// `fallback`, named in the log with the file.
+template <class T>
+void KeepSettingSane(T& field, T fallback, std::string_view file, const char* key) {
+    if (!(field >= T{0}) || field > T{3600}) {
+        Engine::Debug::LogWarning(std::string(file) + ": '" + key +
+                                  "' out of range; the default stays");
+        field = fallback;
+    }
+}
+
 }  // namespace Sdk

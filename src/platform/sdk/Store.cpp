@@ -13,6 +13,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Waits.h"
+#include "platform/sdk/RuntimeState.h"
+#include "platform/sdk/SettingsCache.h"
 #include "platform/sdk/StoreCatalogue.h"
 #include "platform/sdk/StoreDialog.h"
 #include "platform/sdk/StoreReceiptBook.h"
@@ -36,30 +38,15 @@ struct State {
 };
 
 State state;
-std::optional<StoreSettings> settings;
-std::filesystem::path settingsFrom;
-bool settingsPinned = false;
+SettingsCache<StoreSettings> settings;
 std::unique_ptr<StoreReceiptBook> book;
 
 State& Live() {
-    Engine::Runtime* runtime = Engine::Runtime::Current();
-    if (state.runtime != runtime) {
-        const int generation = state.generation + 1;
-        state = State{};
-        state.runtime = runtime;
-        state.generation = generation;
-    }
-    return state;
+    return LiveState(state);
 }
 
 StoreSettings& MutableSettings() {
-    const std::filesystem::path from =
-        Engine::Application::persistentDataPath() / StoreSettings::kFileName;
-    if (!settings || (!settingsPinned && from != settingsFrom)) {
-        settings = StoreSettings::Read();
-        settingsFrom = from;
-    }
-    return *settings;
+    return settings.Get();
 }
 
 StoreReceiptBook& Book() {
@@ -330,8 +317,7 @@ std::filesystem::path Store::KeyFile() {
 }
 
 void Store::SetSettings(const StoreSettings& value) {
-    settings = value;
-    settingsPinned = true;
+    settings.Pin(value);
 }
 
 const StoreSettings& Store::Settings() {
@@ -343,13 +329,8 @@ void Store::ScriptNextOutcome(StoreOutcome outcome) {
 }
 
 void Store::Reset() {
-    const int generation = state.generation + 1;
-    state = State{};
-    state.runtime = Engine::Runtime::Current();
-    state.generation = generation;
-    settings.reset();
-    settingsFrom.clear();
-    settingsPinned = false;
+    StartStateAfresh(state);
+    settings.Forget();
     book.reset();
 }
 

@@ -7,8 +7,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Json.h"
-#include "platform/engine/SafeFile.h"
 #include "platform/sdk/SettingsField.h"
+#include "platform/sdk/SettingsFile.h"
 
 namespace Sdk {
 namespace {
@@ -17,11 +17,7 @@ constexpr StoreOutcome kOutcomes[] = {StoreOutcome::Buy, StoreOutcome::Cancel, S
                                       StoreOutcome::Pending, StoreOutcome::Owned};
 
 void KeepSane(double& field, double fallback, const char* key) {
-    if (!(field >= 0.0) || field > 3600.0) {
-        Engine::Debug::LogWarning(std::string(StoreSettings::kFileName) + ": '" + key +
-                                  "' out of range; the default stays");
-        field = fallback;
-    }
+    KeepSettingSane(field, fallback, StoreSettings::kFileName, key);
 }
 
 }  // namespace
@@ -44,24 +40,11 @@ const char* StoreSettings::NameOf(StoreOutcome outcome) {
 
 StoreSettings StoreSettings::Read() {
     StoreSettings settings;
-    const std::filesystem::path path = Engine::Application::persistentDataPath() / kFileName;
-    std::optional<std::string> text = Engine::ReadWholeFile(path);
-    if (!text) {
+    std::optional<Engine::Json::Value> json =
+        ReadSettingsObject(Engine::Application::persistentDataPath() / kFileName, kFileName,
+                           {"initSeconds", "unavailable", "pendingSeconds", "outcomes"});
+    if (!json) {
         return settings;
-    }
-    std::string error;
-    std::optional<Engine::Json::Value> json = Engine::Json::Parse(*text, error);
-    if (!json || !json->is_object()) {
-        Engine::Debug::LogWarning(path.string() + " is not a JSON object; the defaults stay" +
-                                  (error.empty() ? "" : ": " + error));
-        return settings;
-    }
-    for (const auto& [key, value] : json->items()) {
-        if (key != "initSeconds" && key != "unavailable" && key != "pendingSeconds" &&
-            key != "outcomes") {
-            Engine::Debug::LogWarning(std::string(kFileName) + ": unknown key '" + key +
-                                      "' ignored");
-        }
     }
     const StoreSettings defaults;
     TakeSettingsField(*json, kFileName, "initSeconds", settings.initSeconds);

@@ -1,40 +1,27 @@
 #pragma once
 
-#include "core/Abstract/SingletonAbstract.h"
-#include "platform/engine/Ref.h"
-#include "platform/scene2d/CameraNoise.h"
-#include "platform/scene2d/VirtualCamera.h"
-#include "presentation/Camera/NoiseShake.h"
+#include <string>
+
+#include "presentation/Camera/VirtualCameraNoiseShake.h"
 
 namespace MyManager::GameElement::Camera::Virtual {
 
-// A noise shake of the virtual camera it sits on (which must carry a camera noise): the noise
-// gain jumps to the intensity asked for and fades to nothing over the shake, peaks and times
-// adding up to the caps.
-class VirtualCameraShake : public Abstract::SingletonAbstract<VirtualCameraShake> {
+// The capped noise shake: the noise gain jumps to the intensity asked for and fades to nothing
+// over the shake, peaks and times adding up to the caps.
+class VirtualCameraShake : public VirtualCameraNoiseShake<VirtualCameraShake> {
   public:
     // Scene values: the strongest peak and the longest shake.
     float _indensityMax = 1.0f;
     float _shakeTimeMax = 1.0f;
 
-    void LateStart() override {}
-    // Starts or extends a shake; nothing when the camera or its noise is missing.
-    void ShakeCamera(float indensity, float time);
-    // Tests and the debug view read the shake's state.
-    const NoiseShake& Shake() const { return shake_; }
-    float NoiseGain() const;
-
     std::string TypeName() const override { return "VirtualCameraShake"; }
 
   protected:
-    void LateAwake() override;
-    void Update() override;
-    void OnDestroy() override;
-
-  private:
-    Engine::Ref<Engine::VirtualCamera> virtualCamera_;
-    Engine::Ref<Engine::CameraNoise> noise_;
-    NoiseShake shake_;
+    // The caps are scene values and may change after the camera woke.
+    void KeepCaps(NoiseShake& timing) const override {
+        timing._indensityMax = _indensityMax;
+        timing._shakeTimeMax = _shakeTimeMax;
+    }
 };
 
 }  // namespace MyManager::GameElement::Camera::Virtual

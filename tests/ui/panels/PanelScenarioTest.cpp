@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "parking/LevelScenario.h"
 #include "persistence/GameSetting/Audio/AudioSettingData.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "persistence/GameSetting/Graphic/GraphicSettingData.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/InterfaceScenario.h"
 #include "ui/Menu/UISettingPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/Popup/UIQuitGamePanel.h"
@@ -32,38 +32,10 @@ using MyManager::UI::Menu::UISettingPanel;
 using MyManager::UI::Popup::UINotificationPanel;
 using MyManager::UI::Popup::UIQuitGamePanel;
 
-class PanelScenario : public ParkingTest::LevelScenario {
+class PanelScenario : public InterfaceScenario {
   protected:
-    // Taps the middle of the active object at `path` (the scene's names).
-    void Tap(const std::string& path) {
-        Engine::GameObject* object = Engine::GameObject::Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
-        const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
-        Step();
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
-        Step();
-    }
-    void Key(const std::string& key) {
-        Engine::Input::QueueKey(key, true);
-        Step();
-        Engine::Input::QueueKey(key, false);
-        Step();
-    }
-    // Frames until the interface has no switch pending and every panel animation has played.
-    void Settle() {
-        for (int frame = 0; frame < 120 && !UIManager::Instance()->IsFree(); ++frame) {
-            Step();
-        }
-        Step(30);
-    }
-    void Shot(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(LOTRIX_BUILD_DIR) / "panels";
-        std::filesystem::create_directories(dir);
-        Engine::FrameCapture::WritePng(dir / (name + "_540x960.png"), 540, 960);
-        Engine::FrameCapture::WritePng(dir / (name + "_1080x1920.png"), 1080, 1920);
-    }
+    PanelScenario() : InterfaceScenario("panels") {}
+
     // The settings file as the game wrote it.
     std::string SavedSettings() {
         std::ifstream in(folder.path / "SettingData.bin", std::ios::binary);

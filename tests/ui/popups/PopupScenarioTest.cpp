@@ -11,7 +11,6 @@
 
 #include "core/GameManager.h"
 #include "core/PlayerNotice.h"
-#include "parking/LevelScenario.h"
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "persistence/GameSetting/GameSettingData.h"
 #include "platform/engine/Application.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleSystem.h"
+#include "support/InterfaceScenario.h"
 #include "ui/Menu/UIWingamePanel.h"
 #include "ui/Other/Effect/Confetti/UIEffectConfetti.h"
 #include "ui/Popup/UINewVersionPanel.h"
@@ -41,8 +41,9 @@ using MyManager::UI::Popup::UIUpdateVersionPanel;
 
 constexpr const char* kRate = "GameManager/UICanvas/Popups/UIRateGamePanel";
 
-class Popups : public ParkingTest::LevelScenario {
+class Popups : public InterfaceScenario {
   protected:
+    Popups() : InterfaceScenario("popups") {}
     ~Popups() override { Engine::Application::SetUrlOpener({}); }
 
     void BootRecordingUrls() {
@@ -60,35 +61,6 @@ class Popups : public ParkingTest::LevelScenario {
     bool Shown(const std::string& path) {
         Engine::GameObject* object = Engine::GameObject::Find(path);
         return object != nullptr && object->activeInHierarchy();
-    }
-    void Tap(const std::string& path) {
-        Engine::GameObject* object = Object(path);
-        ASSERT_NE(object, nullptr);
-        ASSERT_TRUE(object->activeInHierarchy()) << path;
-        const Engine::Rect r = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
-        const Engine::Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
-        Step();
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
-        Step();
-    }
-    void Key(const std::string& key) {
-        Engine::Input::QueueKey(key, true);
-        Step();
-        Engine::Input::QueueKey(key, false);
-        Step();
-    }
-    void Settle() {
-        for (int frame = 0; frame < 120 && !UIManager::Instance()->IsFree(); ++frame) {
-            Step();
-        }
-        Step(30);
-    }
-    void Shot(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(LOTRIX_BUILD_DIR) / "popups";
-        std::filesystem::create_directories(dir);
-        Engine::FrameCapture::WritePng(dir / (name + "_540x960.png"), 540, 960);
-        Engine::FrameCapture::WritePng(dir / (name + "_1080x1920.png"), 1080, 1920);
     }
     std::string Face(const std::string& path) {
         return Object(path)->GetComponent<Engine::UI::Image>()->sprite;
