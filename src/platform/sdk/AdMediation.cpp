@@ -9,6 +9,7 @@
 #include "platform/engine/Waits.h"
 #include "platform/net/NetworkStatus.h"
 #include "platform/sdk/AdCard.h"
+#include "platform/sdk/OverlayCanvas.h"
 #include "platform/sdk/RuntimeState.h"
 #include "platform/sdk/SettingsCache.h"
 #include "platform/ui/Button.h"
@@ -122,14 +123,7 @@ void StartLoad(Format format) {
 }
 
 Engine::Transform* CanvasRoot() {
-    State& s = Live();
-    if (!s.canvas) {
-        Engine::UI::WidgetFactory::EnsureEventSystem();
-        Engine::UI::Canvas* canvas = Engine::UI::WidgetFactory::CreateCanvas("AdCanvas", 1000);
-        Engine::Object::DontDestroyOnLoad(canvas->gameObject());
-        s.canvas = canvas->gameObject();
-    }
-    return s.canvas->transform();
+    return OverlayCanvasRoot(Live().canvas, "AdCanvas", 1000);
 }
 
 const char* Headline(int show) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Waits.h"
+#include "platform/sdk/OverlayCanvas.h"
 #include "platform/sdk/RuntimeState.h"
 #include "platform/sdk/SettingsCache.h"
 #include "platform/sdk/StoreCatalogue.h"
@@ -170,15 +171,8 @@ void Answer(const StoreProduct& product, StoreOutcome outcome) {
 }
 
 Engine::Transform* CanvasRoot() {
-    State& s = Live();
-    if (!s.canvas) {
-        Engine::UI::WidgetFactory::EnsureEventSystem();
-        // Above the advert cards: a purchase is always asked for on top.
-        Engine::UI::Canvas* canvas = Engine::UI::WidgetFactory::CreateCanvas("StoreCanvas", 1100);
-        Engine::Object::DontDestroyOnLoad(canvas->gameObject());
-        s.canvas = canvas->gameObject();
-    }
-    return s.canvas->transform();
+    // Above the advert cards: a purchase is always asked for on top.
+    return OverlayCanvasRoot(Live().canvas, "StoreCanvas", 1100);
 }
 
 void CloseDialog() {
