@@ -185,9 +185,16 @@ void UISpinRewardPanel::PointerFX(float v, float dt) {
     PlayPanelSound("Spin Pointer");
 }
 
+bool UISpinRewardPanel::FinishSpinFirst() {
+    if (!_isSpinning) {
+        return false;
+    }
+    RewardItem_Immediately();
+    return true;
+}
+
 void UISpinRewardPanel::OnClick_FreeSpinBt() {
-    if (_isSpinning) {
-        RewardItem_Immediately();
+    if (FinishSpinFirst()) {
         return;
     }
     auto* wheel = SpinRewardManager::Instance();
@@ -200,8 +207,7 @@ void UISpinRewardPanel::OnClick_FreeSpinBt() {
 }
 
 void UISpinRewardPanel::OnClick_AdsSpinBt() {
-    if (_isSpinning) {
-        RewardItem_Immediately();
+    if (FinishSpinFirst()) {
         return;
     }
     auto* wheel = SpinRewardManager::Instance();
@@ -213,8 +219,7 @@ void UISpinRewardPanel::OnClick_AdsSpinBt() {
 }
 
 void UISpinRewardPanel::OnAdsRewarded_AdsSpin() {
-    if (_isSpinning) {
-        RewardItem_Immediately();
+    if (FinishSpinFirst()) {
         return;
     }
     auto* wheel = SpinRewardManager::Instance();
@@ -227,16 +232,14 @@ void UISpinRewardPanel::OnAdsRewarded_AdsSpin() {
 }
 
 void UISpinRewardPanel::OnClick_BackBt() {
-    if (_isSpinning) {
-        RewardItem_Immediately();
+    if (FinishSpinFirst()) {
         return;
     }
     StepBack(*this);
 }
 
 void UISpinRewardPanel::Spin() {
-    if (_isSpinning) {
-        RewardItem_Immediately();
+    if (FinishSpinFirst()) {
         return;
     }
     auto* wheel = SpinRewardManager::Instance();

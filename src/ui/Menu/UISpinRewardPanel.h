@@ -86,6 +86,9 @@ class UISpinRewardPanel : public UIPanelAbstract {
     void OnDestroy() override;
 
   private:
+    // A tap while the wheel turns pays its prize at once instead of doing anything else; says
+    // whether it did.
+    bool FinishSpinFirst();
     Engine::Routine IESpin();
     void TurnWheel(float angle);
     void LedFX(float v, float dt);
