@@ -51,7 +51,6 @@ constexpr Engine::Color kWheelPurple{0.25f, 0.13f, 0.42f, 1.0f};
 constexpr Engine::Color kPinkRibbon{0.93f, 0.33f, 0.55f, 1.0f};
 constexpr Engine::Color kGoldRibbon{0.96f, 0.66f, 0.1f, 1.0f};
 constexpr Engine::Color kGreenRibbon{0.2f, 0.7f, 0.42f, 1.0f};
-constexpr Engine::Color kInk{0.12f, 0.2f, 0.3f, 1.0f};
 
 constexpr float kTileWidth = 320;
 constexpr float kTileHeight = 240;
@@ -338,7 +337,7 @@ void BuildFreeSkin(Transform* menus) {
     noThanks->clickSound = "Button";
     noThanks->GetComponent<Image>()->SetColor(Engine::Color::clear());
     RectOf(noThanks)->anchoredPosition = {0, -480};
-    noThanks->GetComponentInChildren<Text>()->SetColor(kInk);
+    noThanks->GetComponentInChildren<Text>()->SetColor(kPanelInk);
     noThanks->GetComponentInChildren<Text>()->fontSize = 48;
     Bind(noThanks, panel, &UIFreeSkinPanel::OnClick_ContinueBt);
     panel->_noThanksBt = noThanks->gameObject();
@@ -381,7 +380,7 @@ void BuildFreeGift(Transform* menus) {
     take->GetComponent<Image>()->SetColor(Engine::Color::clear());
     take->GetComponentInChildren<Text>()->fontSize = 48;
     RectOf(take)->anchoredPosition = {0, -480};
-    take->GetComponentInChildren<Text>()->SetColor(kInk);
+    take->GetComponentInChildren<Text>()->SetColor(kPanelInk);
     Bind(take, panel, &UIFreeGiftPanel::OnClick_ContinueBt);
     panel->continueBt_Obj = take->gameObject();
     panel->SetDefaultButton(tap);
@@ -452,7 +451,7 @@ void AddGiftBar(UIWingamePanel* win) {
     fill->fillAmount = 0.0f;
     bar->_slider_Img = fill;
     bar->_percent_TMP =
-        Label(group->transform(), "Percent_TMP", "00.0%", {200, 70}, 44, {330, 0}, kInk);
+        Label(group->transform(), "Percent_TMP", "00.0%", {200, 70}, 44, {330, 0}, kPanelInk);
     Button* extra = AddButton(group->transform(), "ExtraFreeSkinProgressBt", "+20%",
                               "button_orange", {330, 0}, {180, 90});
     extra->GetComponentInChildren<Text>()->fontSize = 40;

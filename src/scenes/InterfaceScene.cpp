@@ -32,18 +32,8 @@ using namespace Engine::UI;
 using Engine::Transform;
 using MyManager::UI::UIPanelAbstract;
 
-constexpr Engine::Color kBlueRibbon{0.2f, 0.56f, 0.9f, 1.0f};
 constexpr Engine::Color kOrangeRibbon{0.95f, 0.55f, 0.16f, 1.0f};
 constexpr Engine::Color kRedRibbon{0.9f, 0.27f, 0.31f, 1.0f};
-constexpr Engine::Color kInk{0.12f, 0.2f, 0.3f, 1.0f};
-
-Text* AddMessage(Transform* card, const std::string& name, const std::string& text,
-                 Engine::Vector2 size, float y) {
-    Text* label = WidgetFactory::CreateText(card, name, text, size, 54);
-    label->SetColor(kInk);
-    label->GetComponent<RectTransform>()->anchoredPosition = {0, y};
-    return label;
-}
 
 // The panel's back button: its back handler, bound once.
 Button* BindBack(Button* button, UIPanelAbstract* panel) {
@@ -58,7 +48,7 @@ void BuildNotification(Engine::Transform* popups) {
     AddBackdrop(object->transform());
     Text* title = nullptr;
     Image* card = AddCard(object->transform(), {900, 720}, kBlueRibbon, "Notification", &title);
-    Text* message = AddMessage(card->transform(), "Message_TMP", "", {800, 320}, 20);
+    Text* message = AddCardText(card->transform(), "Message_TMP", "", {800, 320}, 20);
     panel->_title_Tmp = title;
     panel->_message_Tmp = message;
     Button* ok = AddButton(card->transform(), "BackBt", "OK", "button_green", {0, -250});
@@ -71,8 +61,8 @@ void BuildQuit(Engine::Transform* popups) {
     auto* panel = object->AddComponent<MyManager::UI::Popup::UIQuitGamePanel>();
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {900, 680}, kOrangeRibbon, "Quit game?");
-    AddMessage(card->transform(), "Message_TMP", "Your progress is saved.\nSee you soon!",
-               {800, 200}, 0);
+    AddCardText(card->transform(), "Message_TMP", "Your progress is saved.\nSee you soon!",
+                {800, 200}, 0);
     Button* quit = AddButton(card->transform(), "QuitGameBt", "Quit", "button_orange", {-200, -220},
                              {360, 150});
     quit->Listen(quit->onClick, [panel] { panel->OnClick_QuitGameBt(); });
@@ -88,8 +78,8 @@ void BuildNoInternet(Engine::Transform* popups) {
     auto* panel = object->AddComponent<MyManager::UI::Popup::UINoInternetPanel>();
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {900, 680}, kRedRibbon, "No internet");
-    AddMessage(card->transform(), "Message_TMP",
-               "Adverts need a connection.\nCheck your internet and try again.", {800, 200}, 0);
+    AddCardText(card->transform(), "Message_TMP",
+                "Adverts need a connection.\nCheck your internet and try again.", {800, 200}, 0);
     Button* ok = AddButton(card->transform(), "BackBt", "OK", "button_green", {0, -220});
     panel->SetDefaultButton(BindBack(ok, panel));
 }
@@ -107,7 +97,7 @@ Image* AddSwitchRow(Transform* card, const std::string& name, const std::string&
     button->clickSound = "Button";
     button->Listen(button->onClick, std::move(onClick));
     Text* text = WidgetFactory::CreateText(row->transform(), "Label", label, {420, 120}, 62);
-    text->SetColor(kInk);
+    text->SetColor(kPanelInk);
     text->bold = true;
     text->alignment = TextAnchor::MiddleLeft;
     text->GetComponent<RectTransform>()->anchoredPosition = {-110, 0};

@@ -110,4 +110,14 @@ Engine::UI::Button* AddButton(Engine::Transform* parent, const std::string& name
     return button;
 }
 
+Engine::UI::Text* AddCardText(Engine::Transform* card, const std::string& name,
+                              const std::string& text, Engine::Vector2 size, float y,
+                              float fontSize) {
+    using namespace Engine::UI;
+    Text* label = WidgetFactory::CreateText(card, name, text, size, fontSize);
+    label->SetColor(kPanelInk);
+    label->GetComponent<RectTransform>()->anchoredPosition = {0, y};
+    return label;
+}
+
 }  // namespace Scenes

@@ -31,6 +31,13 @@ Engine::UI::Image* AddBackdrop(Engine::Transform* panel);
 // A white rounded card with a coloured ribbon at its top holding `title` (its label `Title`).
 Engine::UI::Image* AddCard(Engine::Transform* panel, Engine::Vector2 size, Engine::Color ribbon,
                            const std::string& title, Engine::UI::Text** titleLabel = nullptr);
+// The dark blue of the text on a card, and the blue of an information ribbon.
+constexpr Engine::Color kPanelInk{0.12f, 0.2f, 0.3f, 1.0f};
+constexpr Engine::Color kBlueRibbon{0.2f, 0.56f, 0.9f, 1.0f};
+// A line of card text in the panel ink, centred `y` units above the card's middle.
+Engine::UI::Text* AddCardText(Engine::Transform* card, const std::string& name,
+                              const std::string& text, Engine::Vector2 size, float y,
+                              float fontSize = 54);
 // A big text button (sprite "button_green", "button_orange"...) with the game's click sound.
 Engine::UI::Button* AddButton(Engine::Transform* parent, const std::string& name,
                               const std::string& label, const std::string& sprite,

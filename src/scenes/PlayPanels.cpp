@@ -33,7 +33,6 @@ using MyManager::UI::Menu::UILoseGamePanel;
 using MyManager::UI::Menu::UIPlayPanel;
 using MyManager::UI::Menu::UIWingamePanel;
 
-constexpr Engine::Color kInk{0.12f, 0.2f, 0.3f, 1.0f};
 constexpr Engine::Color kGreenRibbon{0.24f, 0.72f, 0.33f, 1.0f};
 constexpr Engine::Color kRedRibbon{0.9f, 0.27f, 0.31f, 1.0f};
 constexpr Engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
@@ -287,10 +286,10 @@ UIWingamePanel* BuildWin(Transform* menus, GameplayType type, const std::string&
     panel->_starOn_Spr = "star_filled";
     panel->_starOff_Spr = "star_empty";
 
-    Text* moves = AddLabel(c, "Move_TMP", "", {400, 70}, 50, kInk);
+    Text* moves = AddLabel(c, "Move_TMP", "", {400, 70}, 50, kPanelInk);
     Rect(moves)->Place({0.5f, 1.0f}, {-200, -590}, {400, 70});
     panel->move_TMP = moves;
-    Text* best = AddLabel(c, "Best_TMP", "", {400, 70}, 50, kInk);
+    Text* best = AddLabel(c, "Best_TMP", "", {400, 70}, 50, kPanelInk);
     Rect(best)->Place({0.5f, 1.0f}, {200, -590}, {400, 70});
     panel->best_TMP = best;
     if (type != GameplayType::Lotrix) {
@@ -299,7 +298,7 @@ UIWingamePanel* BuildWin(Transform* menus, GameplayType type, const std::string&
         banner->SetText("Sorted!");
     }
 
-    Text* collect = AddLabel(c, "Collect_TMP", "", {600, 110}, 80, kInk);
+    Text* collect = AddLabel(c, "Collect_TMP", "", {600, 110}, 80, kPanelInk);
     collect->bold = true;
     collect->spriteNames = {"coin"};
     Rect(collect)->Place({0.5f, 1.0f}, {0, -680}, {600, 110});
@@ -359,7 +358,7 @@ UILoseGamePanel* BuildLose(Transform* menus, GameplayType type, const std::strin
     panel->_level_TMP = title;
     Transform* c = card->transform();
     Text* message =
-        AddLabel(c, "Message_TMP", "Out of luck this time.\nTry again?", {800, 200}, 56, kInk);
+        AddLabel(c, "Message_TMP", "Out of luck this time.\nTry again?", {800, 200}, 56, kPanelInk);
     Rect(message)->Place({0.5f, 1.0f}, {0, -210}, {800, 200});
     Button* replay = AddButton(c, "ReplayLevelBt", "Replay", "button_green", {0, 0}, {560, 160});
     Rect(replay)->Place({0.5f, 1.0f}, {0, -450}, {560, 160});

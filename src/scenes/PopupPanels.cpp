@@ -22,16 +22,6 @@ using MyManager::UI::UIPanelAbstract;
 
 constexpr Engine::Color kGoldRibbon{0.98f, 0.68f, 0.12f, 1.0f};
 constexpr Engine::Color kGreenRibbon{0.22f, 0.7f, 0.35f, 1.0f};
-constexpr Engine::Color kBlueRibbon{0.2f, 0.56f, 0.9f, 1.0f};
-constexpr Engine::Color kInk{0.12f, 0.2f, 0.3f, 1.0f};
-
-Text* AddLabel(Transform* parent, const std::string& name, const std::string& text,
-               Engine::Vector2 size, float y, float fontSize = 54) {
-    Text* label = WidgetFactory::CreateText(parent, name, text, size, fontSize);
-    label->SetColor(kInk);
-    label->GetComponent<RectTransform>()->anchoredPosition = {0, y};
-    return label;
-}
 
 Image* AddIcon(Transform* parent, const std::string& sprite, Engine::Vector2 size, float y) {
     Image* icon =
@@ -64,7 +54,7 @@ void BuildRate(Transform* popups) {
     Transform* rate = AddPage(card->transform(), "RatePage");
     AddIcon(rate, "heart", {150, 140}, 270);
     panel->_subText_TMP =
-        AddLabel(rate, "SubText_TMP", UIRateGamePanel::_subTextNormal, {840, 90}, 150, 60);
+        AddCardText(rate, "SubText_TMP", UIRateGamePanel::_subTextNormal, {840, 90}, 150, 60);
 
     // A warm glow behind the stars when all five are chosen.
     Image* glow = WidgetFactory::CreateImage(rate, "Highlight1", {860, 190},
@@ -79,7 +69,7 @@ void BuildRate(Transform* popups) {
         star->GetComponent<RectTransform>()->anchoredPosition = {(i - 2) * 165.0f, 0};
         panel->_starBts[static_cast<size_t>(i)] = star;
     }
-    Text* hint = AddLabel(rate, "Highlight", "Tap a star to rate us", {840, 70}, -120, 44);
+    Text* hint = AddCardText(rate, "Highlight", "Tap a star to rate us", {840, 70}, -120, 44);
     hint->SetColor(Engine::Color{0.45f, 0.52f, 0.62f, 1.0f});
     panel->_highlight = hint->gameObject();
 
@@ -94,15 +84,15 @@ void BuildRate(Transform* popups) {
 
     Transform* thanks = AddPage(card->transform(), "ThanksPage");
     AddIcon(thanks, "star_filled", {200, 200}, 200);
-    AddLabel(thanks, "Message_TMP", "Thank you!\nYour stars help us make Lotrix better.",
-             {820, 220}, -20);
+    AddCardText(thanks, "Message_TMP", "Thank you!\nYour stars help us make Lotrix better.",
+                {820, 220}, -20);
     BindBack(AddButton(thanks, "BackBt", "OK", "button_green", {0, -290}), panel);
     panel->_thanksPanel = thanks->gameObject();
 
     // Kept for a feedback form; nothing opens it yet.
     Transform* feedback = AddPage(card->transform(), "FeedbackPage");
-    AddLabel(feedback, "Message_TMP", "Tell us how we can make\nLotrix better for you.", {820, 220},
-             60);
+    AddCardText(feedback, "Message_TMP", "Tell us how we can make\nLotrix better for you.",
+                {820, 220}, 60);
     BindBack(AddButton(feedback, "BackBt", "OK", "button_green", {0, -290}), panel);
     panel->_feedbackPanel = feedback->gameObject();
     thanks->gameObject()->SetActive(false);
@@ -118,8 +108,8 @@ void BuildNewVersion(Transform* popups) {
     AddBackdrop(object->transform());
     Image* card = AddCard(object->transform(), {900, 900}, kGreenRibbon, "New version");
     AddIcon(card->transform(), "icon_update", {170, 170}, 120);
-    panel->_message_Tmp = AddLabel(card->transform(), "Message_TMP",
-                                   UINewVersionPanel::MessageFor(""), {800, 200}, -60, 50);
+    panel->_message_Tmp = AddCardText(card->transform(), "Message_TMP",
+                                      UINewVersionPanel::MessageFor(""), {800, 200}, -60, 50);
     Button* update = AddButton(card->transform(), "UpdateNowBt", "Update", "button_green",
                                {200, -290}, {360, 150});
     update->Listen(update->onClick, [panel] { panel->OnClick_UpdateNowBt(); });
@@ -138,8 +128,8 @@ void BuildUpdateVersion(Transform* popups) {
     Image* card = AddCard(object->transform(), {900, 860}, kBlueRibbon, "Update");
     AddIcon(card->transform(), "icon_update", {150, 150}, 110);
     panel->_message_Tmp =
-        AddLabel(card->transform(), "Message_TMP",
-                 "Lotrix has been updated.\nEnjoy the new levels!", {800, 200}, -60, 50);
+        AddCardText(card->transform(), "Message_TMP",
+                    "Lotrix has been updated.\nEnjoy the new levels!", {800, 200}, -60, 50);
     panel->SetDefaultButton(
         BindBack(AddButton(card->transform(), "BackBt", "OK", "button_green", {0, -260}), panel));
 }

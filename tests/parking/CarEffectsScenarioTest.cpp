@@ -61,20 +61,7 @@ class CarEffectsScenario : public LevelScenario {
     }
     // A finger drags the car `cells` along its axis (negative: left or up) and lifts; the slide
     // is left to run.
-    void DragAndRelease(int index, int cells) {
-        const Engine::Vector2 from = ScreenOf(index);
-        const Engine::Vector2 to = ScreenOf(index, cells);
-        const int frames = 30 + 15 * std::abs(cells);
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, from);
-        Step();
-        for (int i = 1; i <= frames; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(frames);
-            Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Move, from + (to - from) * t);
-            Step();
-        }
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, to);
-        Step();
-    }
+    void DragAndRelease(int index, int cells) { DragCar(index, cells, 1); }
 };
 
 TEST_F(CarEffectsScenario, AFreeStopRaisesDustAndRunningIntoABlockerSparksAndShakes) {

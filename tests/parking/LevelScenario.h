@@ -96,8 +96,9 @@ class LevelScenario : public ::testing::Test {
         const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-    // A finger on the car, moved `cells` along its axis (right or down) slowly, then lifted.
-    void DragCar(int index, int cells) {
+    // A finger on the car, moved `cells` along its axis (right or down) slowly, then lifted;
+    // then `settleFrames` frames for the slide to end.
+    void DragCar(int index, int cells, int settleFrames = 40) {
         const Engine::Vector2 from = ScreenOf(index);
         const Engine::Vector2 to = ScreenOf(index, cells);
         const int frames = 30 + 15 * std::abs(cells);
@@ -109,7 +110,7 @@ class LevelScenario : public ::testing::Test {
             Step();
         }
         Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, to);
-        Step(40);
+        Step(settleFrames);
     }
     void Slide(int index, int toCell) {
         const Car car = map->CarControllers()[static_cast<std::size_t>(index)]->Car();
