@@ -69,9 +69,12 @@ bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
         }
         for (int from = 0; from <= maxPosition_[i]; ++from) {
             uint64_t cells = 0;
+            uint64_t transposed = 0;
             for (int to = from; to <= maxPosition_[i]; ++to) {
                 cells |= cells_[i][to];
-                swept_[i][from][to] = cells;
+                transposed |= cellsT_[i][to];
+                swept_[i][from][to] = swept_[i][to][from] = cells;
+                sweptT_[i][from][to] = sweptT_[i][to][from] = transposed;
             }
         }
         for (int p = 0; p <= maxPosition_[i]; ++p) {
@@ -96,6 +99,7 @@ bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
         lineCells_[i] = swept_[i][0][maxPosition_[i]];
         lanes_[i].lineShift = horizontal_[i] ? car.row * width_ : car.column * height_;
         lanes_[i].lineMask = (uint64_t{1} << axis) - 1;
+        lanes_[i].length = car.length;
         lanes_[i].reach = ReachTableFor(car.length, axis);
         startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << lanes_[i].shift;
     }

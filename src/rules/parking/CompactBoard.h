@@ -66,8 +66,24 @@ class CompactBoard {
         return lanes_[i].reach[static_cast<std::size_t>(p) * 256 + line];
     }
     // Every cell car `i` covers while sliding between coordinates `from` and `to`.
-    uint64_t SweptCells(int i, int from, int to) const {
-        return from < to ? swept_[i][from][to] : swept_[i][to][from];
+    uint64_t SweptCells(int i, int from, int to) const { return swept_[i][from][to]; }
+    // The same cells, transposed.
+    uint64_t TransposedSweptCells(int i, int from, int to) const { return sweptT_[i][from][to]; }
+    // The places car `i` at `p` could slide to whose sweep meets `swept` (plain and transposed
+    // cells that car `i` does not cover), as a bit set of sliding coordinates: a slide to the
+    // left meets it when a met cell lies left of the car and at or right of where it stops; a
+    // slide to the right, when one lies right of the car and at or left of its far end.
+    uint32_t SlidesMeeting(int i, int p, uint64_t swept, uint64_t sweptT) const {
+        const Lane& lane = lanes_[i];
+        const uint64_t along = (swept & lane.alongMask) | (sweptT & ~lane.alongMask);
+        const uint32_t met = static_cast<uint32_t>((along >> lane.lineShift) & lane.lineMask);
+        const uint32_t before = met & ((uint32_t{1} << p) - 1);
+        const uint32_t after = met & ~((uint32_t{1} << (p + lane.length)) - 1);
+        const uint32_t left =
+            before == 0 ? 0 : (uint32_t{2} << (31 - std::countl_zero(before))) - 1;
+        const uint32_t right =
+            after == 0 ? 0 : ~((uint32_t{1} << (std::countr_zero(after) - lane.length + 1)) - 1);
+        return left | right;
     }
     // Bit offset of car `i`'s field in a key.
     int Shift(int i) const { return lanes_[i].shift; }
@@ -142,6 +158,7 @@ class CompactBoard {
         const uint16_t* reach = nullptr;  // its reach table
         int32_t shift = 0;                // bit offset of its field in a key
         int32_t lineShift = 0;            // bit offset of its line in the (transposed) cells
+        int32_t length = 0;
     };
     std::array<Lane, kMaxCars> lanes_{};
     std::array<int, kMaxCars> maxPosition_{};
@@ -149,6 +166,7 @@ class CompactBoard {
     std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cells_{};
     std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> cellsT_{};
     std::array<std::array<std::array<uint64_t, kMaxPositions>, kMaxPositions>, kMaxCars> swept_{};
+    std::array<std::array<std::array<uint64_t, kMaxPositions>, kMaxPositions>, kMaxCars> sweptT_{};
     std::array<uint64_t, kMaxCars> lineCells_{};
     uint32_t movable_ = 0;
     uint64_t boardCells_ = 0;

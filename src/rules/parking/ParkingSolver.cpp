@@ -131,9 +131,11 @@ ParkingSolver::Found ParkingSolver::Search() {
                 board_.CarsCrossing(moved, node.movedFrom, board_.Position(node.key, moved));
             todo &= (~earlierCars & ~(uint32_t{1} << moved)) | (crossed & earlierCars);
         }
+        const int movedTo = moved < 0 ? 0 : board_.Position(node.key, moved);
         const uint64_t lastSwept =
-            moved < 0 ? 0
-                      : board_.SweptCells(moved, node.movedFrom, board_.Position(node.key, moved));
+            moved < 0 ? 0 : board_.SweptCells(moved, node.movedFrom, movedTo);
+        const uint64_t lastSweptT =
+            moved < 0 ? 0 : board_.TransposedSweptCells(moved, node.movedFrom, movedTo);
         for (; todo != 0; todo &= todo - 1) {
             const int i = std::countr_zero(todo);
             const int p = board_.Position(node.key, i);
@@ -141,40 +143,37 @@ ParkingSolver::Found ParkingSolver::Search() {
             const int reach = board_.Reach(i, p, node.cells, node.cellsT);
             const int low = reach & 0xFF;
             const int high = reach >> 8;
-            if (low == high) {
-                continue;
+            // The places the car can reach; for an earlier car only those whose slide meets the
+            // last one.
+            uint32_t to = ((uint32_t{2} << high) - (uint32_t{1} << low)) & ~(uint32_t{1} << p);
+            if (earlier && to != 0) {
+                to &= board_.SlidesMeeting(i, p, lastSwept, lastSweptT);
             }
             const auto add = [&](int q) {
-                if (earlier && (board_.SweptCells(i, p, q) & lastSwept) == 0) {
-                    return;
-                }
                 next[count++] = {board_.Moved(node.key, i, p, q), static_cast<int8_t>(i),
                                  static_cast<int8_t>(p), static_cast<int8_t>(q)};
             };
             if constexpr (movesOnly) {
                 // The count does not depend on the order within a board.
-                for (int q = low; q < p; ++q) {
-                    add(q);
-                }
-                for (int q = p + 1; q <= high; ++q) {
-                    add(q);
+                for (; to != 0; to &= to - 1) {
+                    add(std::countr_zero(to));
                 }
                 continue;
             }
             // Horizontal: right then left; vertical: up then down; the farther slide first.
+            uint32_t after = to & ~((uint32_t{2} << p) - 1);
+            uint32_t before = to & ((uint32_t{1} << p) - 1);
             if (board_.IsHorizontal(i)) {
-                for (int q = high; q > p; --q) {
-                    add(q);
+                for (; after != 0; after &= ~std::bit_floor(after)) {
+                    add(std::bit_width(after) - 1);
                 }
-                for (int q = low; q < p; ++q) {
-                    add(q);
-                }
-            } else {
-                for (int q = low; q < p; ++q) {
-                    add(q);
-                }
-                for (int q = high; q > p; --q) {
-                    add(q);
+            }
+            for (; before != 0; before &= before - 1) {
+                add(std::countr_zero(before));
+            }
+            if (!board_.IsHorizontal(i)) {
+                for (; after != 0; after &= ~std::bit_floor(after)) {
+                    add(std::bit_width(after) - 1);
                 }
             }
         }
