@@ -119,7 +119,7 @@ bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
                         crossing |= uint32_t{1} << j;
                     }
                 }
-                crossing_[i][from][to] = crossing;
+                crossing_[i][from][to] = crossing_[i][to][from] = crossing;
             }
         }
     }

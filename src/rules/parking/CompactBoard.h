@@ -92,9 +92,7 @@ class CompactBoard {
     // Cars that can slide at all (their line is longer than they are), as a bit set.
     uint32_t MovableCars() const { return movable_; }
     // Cars whose line meets the cells car `i` swept sliding between `from` and `to`.
-    uint32_t CarsCrossing(int i, int from, int to) const {
-        return from < to ? crossing_[i][from][to] : crossing_[i][to][from];
-    }
+    uint32_t CarsCrossing(int i, int from, int to) const { return crossing_[i][from][to]; }
     // Cells of the whole line car `i` slides along.
     uint64_t LineCells(int i) const { return lineCells_[i]; }
     bool IsHorizontal(int i) const { return horizontal_[i]; }
@@ -102,6 +100,17 @@ class CompactBoard {
     // the board (none past the right edge for the player's car on the edge column): a car
     // whose neighbour cells are all taken cannot slide.
     uint64_t NeighbourCells(int i, int p) const { return neighbours_[i][p]; }
+    // Of the cars in `cars`, those that can slide on the board of `key` and `cells`: a car
+    // can when a cell just before or just after it along its axis is empty.
+    uint32_t SlidingCars(uint64_t key, uint64_t cells, uint32_t cars) const {
+        uint32_t sliding = 0;
+        for (; cars != 0; cars &= cars - 1) {
+            const int i = std::countr_zero(cars);
+            const uint32_t free = (neighbours_[i][Position(key, i)] & ~cells) != 0 ? 1 : 0;
+            sliding |= free << i;
+        }
+        return sliding;
+    }
     // How near the player's car is to the exit. 1 or 2: exactly that many slides take it out
     // (1: it can drive straight out; 2: it stands on the edge column and can back off, or one
     // car across its path can leave the row in one slide). 3: more than two, but three do it

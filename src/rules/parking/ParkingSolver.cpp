@@ -72,7 +72,13 @@ ParkingSolver::Found ParkingSolver::Search() {
     if (nodes_.empty()) {
         nodes_.resize(1024);
     }
-    nodes_[nodeCount_++] = {start, startCells, board_.TransposedOccupancy(start), 0, -1, 0};
+    nodes_[nodeCount_++] = {start,
+                            startCells,
+                            board_.TransposedOccupancy(start),
+                            0,
+                            -1,
+                            0,
+                            board_.SlidingCars(start, startCells, board_.MovableCars())};
     const auto exitDistance = [&](const Node& node) {
         if (movesOnly) {
             return board_.ShortExitDistance(node.key, node.cells, node.cellsT);
@@ -123,7 +129,7 @@ ParkingSolver::Found ParkingSolver::Search() {
         const Node node = nodes_[head];
         int count = 0;
         const int moved = node.movedCar;
-        uint32_t todo = board_.MovableCars();
+        uint32_t todo = node.sliding;
         if (moved >= 0) {
             // Cars after the one that moved, and the earlier ones whose line it crossed.
             const uint32_t earlierCars = (uint32_t{1} << moved) - 1;
@@ -193,13 +199,18 @@ ParkingSolver::Found ParkingSolver::Search() {
             const int i = next[j].car;
             const int p = next[j].from;
             const int q = next[j].to;
+            // Only cars whose line meets the cells the slide swept can have started or stopped
+            // being able to slide.
+            const uint64_t cells = (node.cells & ~board_.CellsOf(i, p)) | board_.CellsOf(i, q);
+            const uint32_t touched = board_.CarsCrossing(i, p, q) & board_.MovableCars();
             nodes_[nodeCount_++] = {
                 next[j].key,
-                (node.cells & ~board_.CellsOf(i, p)) | board_.CellsOf(i, q),
+                cells,
                 (node.cellsT & ~board_.TransposedCellsOf(i, p)) | board_.TransposedCellsOf(i, q),
                 static_cast<uint32_t>(head),
                 static_cast<int16_t>(i),
-                static_cast<int16_t>(p)};
+                static_cast<int16_t>(p),
+                (node.sliding & ~touched) | board_.SlidingCars(next[j].key, cells, touched)};
             if (budget_ != 0 && nodeCount_ > budget_) {
                 exhausted_ = true;
                 return {-1, 0};

@@ -71,6 +71,7 @@ class ParkingSolver {
         uint32_t parent;
         int16_t movedCar;   // -1 for the start board
         int16_t movedFrom;  // the moved car's coordinate on the parent board
+        uint32_t sliding;   // the cars that can slide on this board, as a bit set
     };
 
     CompactBoard board_;
