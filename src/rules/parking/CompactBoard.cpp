@@ -103,6 +103,7 @@ bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
         lanes_[i].reach = ReachTableFor(car.length, axis);
         startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << lanes_[i].shift;
     }
+    keyBits_ = usedBits;
     movable_ = 0;
     mostSlides_ = 0;
     boardCells_ = width_ * height_ == 64 ? ~uint64_t{0} : (uint64_t{1} << (width_ * height_)) - 1;

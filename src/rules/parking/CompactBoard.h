@@ -33,6 +33,8 @@ class CompactBoard {
     bool Prepare(const Map& map, ExitRule rule = ExitRule::SlideOnly);
 
     int CarCount() const { return carCount_; }
+    // How many low bits of a key its cars' fields use.
+    int KeyBits() const { return keyBits_; }
     uint64_t StartKey() const { return startKey_; }
 
     // Sliding coordinate of car `i` in `key`.
@@ -152,6 +154,7 @@ class CompactBoard {
     bool CanLeavePlayerRow(uint64_t key, uint64_t cells, uint64_t cellsT, uint64_t blocker) const;
 
     int carCount_ = 0;
+    int keyBits_ = 0;
     ExitRule rule_ = ExitRule::SlideOnly;
     int32_t width_ = 0;
     int32_t height_ = 0;

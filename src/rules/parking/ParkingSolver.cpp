@@ -29,30 +29,69 @@ std::shared_ptr<MapSolution> SolutionOfStart(const Map& initial) {
 
 }  // namespace
 
+// Keys up to this many bits are tagged with the search's number in the bits above them.
+constexpr int kTaggedKeyBits = 48;
+constexpr uint64_t kLastEpoch = (uint64_t{1} << (64 - kTaggedKeyBits)) - 1;
+
+void ParkingSolver::StartTable() {
+    const bool tagged = board_.KeyBits() <= kTaggedKeyBits;
+    if (table_.size() < (std::size_t{1} << kInitialTableBits)) {
+        table_.assign(std::size_t{1} << kInitialTableBits, 0);
+        epoch_ = 0;
+        tableUntagged_ = false;
+    }
+    const int bits = std::countr_zero(table_.size());
+    tableMask_ = table_.size() - 1;
+    tableShift_ = 64 - bits;
+    if (!tagged) {
+        std::fill(table_.begin(), table_.end(), CompactBoard::kNoKey);
+        tableUntagged_ = true;
+        tag_ = 0;
+        tagMask_ = uint64_t{1} << 63;
+        return;
+    }
+    if (tableUntagged_ || epoch_ == kLastEpoch) {
+        std::fill(table_.begin(), table_.end(), 0);
+        tableUntagged_ = false;
+        epoch_ = 0;
+    }
+    ++epoch_;
+    tag_ = epoch_ << kTaggedKeyBits;
+    tagMask_ = kLastEpoch << kTaggedKeyBits;
+}
+
 void ParkingSolver::Grow() {
     const int bits = 64 - tableShift_ + 1;
-    table_.assign(std::size_t{1} << bits, CompactBoard::kNoKey);
+    if (tag_ == 0) {
+        table_.assign(std::size_t{1} << bits, CompactBoard::kNoKey);
+    } else {
+        // Every slot of the smaller table goes stale with the next number; the new slots start
+        // empty.
+        table_.resize(std::size_t{1} << bits, 0);
+        if (epoch_ == kLastEpoch) {
+            std::fill(table_.begin(), table_.end(), 0);
+            epoch_ = 0;
+        }
+        ++epoch_;
+        tag_ = epoch_ << kTaggedKeyBits;
+    }
     tableMask_ = (uint64_t{1} << bits) - 1;
     tableShift_ = 64 - bits;
     for (std::size_t k = 0; k < nodeCount_; ++k) {
-        const Node& node = nodes_[k];
-        uint64_t slot = Spread(node.key) >> tableShift_;
-        while (table_[slot] != CompactBoard::kNoKey) {
-            slot = (slot + 1) & tableMask_;
-        }
-        table_[slot] = node.key;
+        Insert(nodes_[k].key);
     }
 }
 
 inline bool ParkingSolver::Insert(uint64_t key) {
+    const uint64_t entry = key | tag_;
     uint64_t slot = Spread(key) >> tableShift_;
     for (;;) {
         const uint64_t held = table_[slot];
-        if (held == key) {
+        if (held == entry) {
             return false;
         }
-        if (held == CompactBoard::kNoKey) {
-            table_[slot] = key;
+        if ((held & tagMask_) != tag_) {
+            table_[slot] = entry;
             return true;
         }
         slot = (slot + 1) & tableMask_;
@@ -62,9 +101,7 @@ inline bool ParkingSolver::Insert(uint64_t key) {
 template <bool movesOnly>
 ParkingSolver::Found ParkingSolver::Search() {
     nodeCount_ = 0;
-    table_.assign(std::size_t{1} << kInitialTableBits, CompactBoard::kNoKey);
-    tableMask_ = (uint64_t{1} << kInitialTableBits) - 1;
-    tableShift_ = 64 - kInitialTableBits;
+    StartTable();
 
     const uint64_t start = board_.StartKey();
     const uint64_t startCells = board_.Occupancy(start);

@@ -61,6 +61,8 @@ class ParkingSolver {
     template <bool movesOnly>
     Found Search();
     bool Insert(uint64_t key);
+    // Readies the visited table for a new search: empty, and at least as large as before.
+    void StartTable();
     void Grow();
 
     // One found board: its key, its cells, the board it was found from and the car that moved.
@@ -80,9 +82,19 @@ class ParkingSolver {
     // The boards found, in the order found; only the first nodeCount_ are in use.
     std::vector<Node> nodes_;
     std::size_t nodeCount_ = 0;
+    // The visited table, open addressing with linear probes. A slot holds a key with a tag in
+    // the bits above it; a slot whose tag is not the search's own is empty. Keys of up to
+    // kTaggedKeyBits bits carry the search's number as their tag, so a new search (or a larger
+    // table) only takes the next number instead of clearing every slot; longer keys carry no
+    // tag and the table is cleared to kNoKey for them (bit 63 set: never a key).
     std::vector<uint64_t> table_;
     uint64_t tableMask_ = 0;
     int tableShift_ = 0;
+    uint64_t tag_ = 0;
+    uint64_t tagMask_ = 0;
+    uint64_t epoch_ = 0;
+    // The table holds untagged keys, which could pass for tagged ones: clear before tagging.
+    bool tableUntagged_ = false;
 };
 
 // The plain breadth-first search over Map values: a queue of MapRecord, successors in the
