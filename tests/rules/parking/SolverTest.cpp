@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BoardFixtures.h"
+#include "rules/parking/CompactBoard.h"
 #include "rules/parking/MapSolution.h"
 #include "rules/parking/ParkingSolver.h"
 
@@ -132,6 +133,46 @@ TEST(SolverTest, FastSolverMatchesThePlainSearchOnRandomBoards) {
     EXPECT_EQ(compared, 2000);
     EXPECT_GT(unsolvable, 50) << "the sample must hold boards with no way out";
     EXPECT_GT(longest, 6) << "and some long solutions";
+}
+
+// One solver gives every board the answer a fresh one gives, whatever it solved before: its
+// visited table is reused from search to search. Crowded 8 x 8 boards, whose keys are too long
+// to carry the search's tag, are mixed with 6 x 6 ones whose keys carry it.
+TEST(SolverTest, AnswersDoNotDependOnTheBoardsSolvedBefore) {
+    std::mt19937 random(20261224);
+    std::vector<Map> boards;
+    int longKeys = 0;
+    for (int round = 0; boards.size() < 45 && round < 5000; ++round) {
+        const bool crowded = boards.size() % 3 == 0;
+        const Map start = crowded ? RandomBoard(random, 8, 8, 20)
+                                  : RandomBoard(random, 6, 6, 8 + static_cast<int>(random() % 5));
+        Gameplays::Lotrix::CompactBoard packed;
+        ParkingSolver sizing;
+        sizing.SetStateBudget(5000);
+        if (!packed.Prepare(start) || sizing.Solve(start).exhausted) {
+            continue;
+        }
+        longKeys += packed.KeyBits() > 48 ? 1 : 0;
+        boards.push_back(start);
+    }
+    ASSERT_EQ(boards.size(), 45u);
+    ASSERT_GE(longKeys, 10) << "the sample must hold boards with untagged keys";
+    ParkingSolver reused;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t b = 0; b < boards.size(); ++b) {
+            SCOPED_TRACE("pass " + std::to_string(pass) + ", board " + std::to_string(b));
+            ParkingSolver fresh;
+            const auto expected = fresh.Solve(boards[b]);
+            const auto got = reused.Solve(boards[b]);
+            EXPECT_EQ(got.explored, expected.explored);
+            ExpectSameSolution(got.solution.get(), expected.solution.get(), boards[b]);
+            std::size_t freshExplored = 0;
+            std::size_t reusedExplored = 0;
+            EXPECT_EQ(reused.SolveMoves(boards[b], &reusedExplored),
+                      fresh.SolveMoves(boards[b], &freshExplored));
+            EXPECT_EQ(reusedExplored, freshExplored);
+        }
+    }
 }
 
 // A state budget stops a solve that would touch more boards, and changes nothing for a solve
