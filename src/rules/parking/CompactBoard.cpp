@@ -104,6 +104,11 @@ bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
         startKey_ |= static_cast<uint64_t>(car.SlidingCoordinate()) << lanes_[i].shift;
     }
     keyBits_ = usedBits;
+    for (int cell = 0; cell < 64; ++cell) {
+        verticalAtCell_[static_cast<std::size_t>(cell)] =
+            cell < width_ * height_ ? verticalInColumn_[static_cast<std::size_t>(cell % width_)]
+                                    : 0;
+    }
     movable_ = 0;
     mostSlides_ = 0;
     boardCells_ = width_ * height_ == 64 ? ~uint64_t{0} : (uint64_t{1} << (width_ * height_)) - 1;
@@ -140,9 +145,8 @@ bool CompactBoard::Prepare(const Map& map, ExitRule rule) {
 
 bool CompactBoard::CanLeavePlayerRow(uint64_t key, uint64_t cells, uint64_t cellsT,
                                      uint64_t blocker) const {
-    const int column = std::countr_zero(blocker) % width_;
-    for (uint32_t candidates = verticalInColumn_[static_cast<std::size_t>(column)]; candidates != 0;
-         candidates &= candidates - 1) {
+    for (uint32_t candidates = verticalAtCell_[static_cast<std::size_t>(std::countr_zero(blocker))];
+         candidates != 0; candidates &= candidates - 1) {
         const int j = std::countr_zero(candidates);
         const int q = Position(key, j);
         if ((cells_[j][q] & blocker) == 0) {

@@ -191,6 +191,8 @@ class CompactBoard {
     std::array<std::array<uint64_t, kMaxPositions>, kMaxCars> neighbours_{};
     // Vertical cars per column, as bit sets of car indices.
     std::array<uint32_t, 8> verticalInColumn_{};
+    // The same sets by cell: the vertical cars of the cell's column.
+    std::array<uint32_t, 64> verticalAtCell_{};
     // Per car, the sliding coordinates at which it keeps clear of the player's row.
     std::array<uint32_t, kMaxCars> clearOfPlayerRow_{};
     // Cells that must be empty for the player's car at p to drive out; all bits where it

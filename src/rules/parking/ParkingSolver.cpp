@@ -35,11 +35,17 @@ constexpr uint64_t kLastEpoch = (uint64_t{1} << (64 - kTaggedKeyBits)) - 1;
 
 void ParkingSolver::StartTable() {
     const bool tagged = board_.KeyBits() <= kTaggedKeyBits;
-    if (table_.size() < (std::size_t{1} << kInitialTableBits)) {
-        table_.assign(std::size_t{1} << kInitialTableBits, 0);
+    // As large as the last search needed, but at most halved: the same board again never grows
+    // it, a run of small boards after a large one does not spread their few keys over a large
+    // table, and boards of mixed sizes do not make it shrink and grow all the time. Slots added
+    // start empty; the others hold stale tags.
+    const std::size_t wanted = std::max({std::size_t{1} << kInitialTableBits, table_.size() / 2,
+                                         std::bit_ceil(nodeCount_ * kTableSlotsPerBoard)});
+    if (table_.empty()) {
         epoch_ = 0;
         tableUntagged_ = false;
     }
+    table_.resize(wanted, 0);
     const int bits = std::countr_zero(table_.size());
     tableMask_ = table_.size() - 1;
     tableShift_ = 64 - bits;
@@ -100,8 +106,8 @@ inline bool ParkingSolver::Insert(uint64_t key) {
 
 template <bool movesOnly>
 ParkingSolver::Found ParkingSolver::Search() {
-    nodeCount_ = 0;
     StartTable();
+    nodeCount_ = 0;
 
     const uint64_t start = board_.StartKey();
     const uint64_t startCells = board_.Occupancy(start);
