@@ -67,6 +67,13 @@ class CompactBoard {
         const uint64_t line = (along >> lanes_[i].lineShift) & lanes_[i].lineMask;
         return lanes_[i].reach[static_cast<std::size_t>(p) * 256 + line];
     }
+    // The same reach as a bit set of the sliding coordinates car `i` at `p` can slide to, `p`
+    // itself left out.
+    uint32_t SlideTargets(int i, int p, uint64_t cells, uint64_t cellsT) const {
+        const int reach = Reach(i, p, cells, cellsT);
+        return ((uint32_t{2} << (reach >> 8)) - (uint32_t{1} << (reach & 0xFF))) &
+               ~(uint32_t{1} << p);
+    }
     // Every cell car `i` covers while sliding between coordinates `from` and `to`.
     uint64_t SweptCells(int i, int from, int to) const { return swept_[i][from][to]; }
     // The same cells, transposed.

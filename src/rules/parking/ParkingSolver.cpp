@@ -189,12 +189,9 @@ ParkingSolver::Found ParkingSolver::Search() {
             const int i = std::countr_zero(todo);
             const int p = board_.Position(node.key, i);
             const bool earlier = i < moved;
-            const int reach = board_.Reach(i, p, node.cells, node.cellsT);
-            const int low = reach & 0xFF;
-            const int high = reach >> 8;
             // The places the car can reach; for an earlier car only those whose slide meets the
             // last one.
-            uint32_t to = ((uint32_t{2} << high) - (uint32_t{1} << low)) & ~(uint32_t{1} << p);
+            uint32_t to = board_.SlideTargets(i, p, node.cells, node.cellsT);
             if (earlier && to != 0) {
                 to &= board_.SlidesMeeting(i, p, lastSwept, lastSweptT);
             }

@@ -79,22 +79,24 @@ bool ReachableBoards::Explore(const Map& start, std::size_t limit, ExitRule rule
         const int moved = moved_[head];
         uint32_t todo = board_.MovableCars();
         uint64_t lastSwept = 0;
+        uint64_t lastSweptT = 0;
         if (moved >= 0) {
             const int at = board_.Position(key, moved);
             const uint32_t earlierCars = (uint32_t{1} << moved) - 1;
             todo &= (~earlierCars & ~(uint32_t{1} << moved)) |
                     (board_.CarsCrossing(moved, from_[head], at) & earlierCars);
             lastSwept = board_.SweptCells(moved, from_[head], at);
+            lastSweptT = board_.TransposedSweptCells(moved, from_[head], at);
         }
         for (; todo != 0; todo &= todo - 1) {
             const int i = std::countr_zero(todo);
             const int p = board_.Position(key, i);
-            const int reach = board_.Reach(i, p, cells, cellsT);
-            const bool earlier = i < moved;
-            for (int q = reach & 0xFF; q <= (reach >> 8); ++q) {
-                if (q == p || (earlier && (board_.SweptCells(i, p, q) & lastSwept) == 0)) {
-                    continue;
-                }
+            uint32_t to = board_.SlideTargets(i, p, cells, cellsT);
+            if (i < moved && to != 0) {
+                to &= board_.SlidesMeeting(i, p, lastSwept, lastSweptT);
+            }
+            for (; to != 0; to &= to - 1) {
+                const int q = std::countr_zero(to);
                 const uint64_t next = board_.Moved(key, i, p, q);
                 if (Find(next) >= 0) {
                     continue;
