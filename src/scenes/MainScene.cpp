@@ -1,7 +1,9 @@
 #include "scenes/MainScene.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,7 @@
 #include "rules/parking/LevelMaker.h"
 #include "scenes/PresentationObjects.h"
 #include "ui/Menu/UIPlayPanel.h"
+#include "ui/Popup/UIRandomGamePanel.h"
 #include "ui/UIManager.h"
 
 namespace Scenes {
@@ -202,6 +205,14 @@ class MainSceneOpener : public Engine::Component {
         if (manager->IsPlaying() || manager->IsEnding() || manager->IsEnded()) {
             manager->ClearLevel(false);
         }
+        if (auto* random = MyManager::UI::Popup::UIRandomGamePanel::Instance()) {
+            const Engine::Ref<MainSceneOpener> self = this;
+            random->_makeFreshLevel = [self](int32_t difficulty) {
+                if (MainSceneOpener* opener = self.Get()) {
+                    opener->OpenFresh(difficulty);
+                }
+            };
+        }
         TakeShortcut(*manager, *ui);
     }
 
@@ -258,56 +269,107 @@ class MainSceneOpener : public Engine::Component {
     // before it is shown, on a worker thread while a line over the screens says how far it has
     // got. A counted run (--frames) does not count its frames until the board is shown.
     void OpenDaily(const std::string& day) {
-        using namespace Engine::UI;
         int year = 0;
         int month = 0;
         int date = 0;
-        const auto* controller = GameplayController_Lotrix::Instance();
-        if (controller == nullptr ||
-            std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3) {
+        if (std::sscanf(day.c_str(), "%d-%d-%d", &year, &month, &date) != 3 ||
+            GameplayController_Lotrix::Instance() == nullptr) {
             Engine::Debug::LogError("Daily puzzle: no date in '" + day + "'");
             ReleaseDailyStartHold();
             return;
         }
-        const uint64_t seed = Gameplays::Lotrix::DailySeed(year, month, date);
-        const int32_t difficulty = Gameplays::Lotrix::DailyDifficulty(year, month, date);
-        const int totalLevels = controller->TotalLevel();
-        // Over the screens, on a veil, until the board is there.
-        Canvas* canvas = WidgetFactory::CreateCanvas("DailyCanvas", 60);
-        Image* veil = WidgetFactory::CreateImage(canvas->transform(), "Veil", {0, 0},
-                                                 Engine::Color{0.08f, 0.2f, 0.4f, 0.85f});
-        veil->GetComponent<RectTransform>()->Stretch();
-        Text* line = WidgetFactory::CreateText(canvas->transform(), "DailyText",
-                                               "Making the daily puzzle\u2026", {1040, 120}, 58);
-        line->SetColor(Engine::Color::white());
-        auto* maker = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
-        auto* progress = canvas->gameObject()->AddComponent<MadeLevelProgressLine>();
-        progress->maker = maker;
-        progress->line = line;
-        progress->what = "Making the daily puzzle";
         HoldFrameCount(true);
         const Engine::Ref<MainSceneOpener> self = this;
-        Engine::GameObject* screen = canvas->gameObject();
-        maker->Begin(
-            seed, difficulty,
-            [difficulty, seed, totalLevels] {
-                return ShippedLevelOf(difficulty, seed, totalLevels);
-            },
-            [self, screen, line, day](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+        MakeOnDemand(
+            Gameplays::Lotrix::DailySeed(year, month, date),
+            Gameplays::Lotrix::DailyDifficulty(year, month, date), "Making the daily puzzle",
+            "The daily puzzle could not be made",
+            [self, day](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
                 if (MainSceneOpener* opener = self.Get()) {
                     opener->HoldFrameCount(false);
                 }
                 ReleaseDailyStartHold();
-                if (made) {
-                    made->name = "Daily puzzle " + day;
-                    MadeDailyBoard() = {day, *made};
-                }
-                if (!made || !OpenMadeLevel(*made, day)) {
+                if (!made) {
                     Engine::Debug::LogError("Daily puzzle of " + day + " could not be made");
-                    line->SetText("The daily puzzle could not be made");
+                    return false;
+                }
+                made->name = "Daily puzzle " + day;
+                MadeDailyBoard() = {day, *made};
+                return OpenMadeLevel(*made, day);
+            });
+    }
+
+    // A fresh level of the chosen difficulty for a player who has finished every level: made
+    // from a new seed each time, proven like the daily puzzle, and replayed as it is.
+    void OpenFresh(int32_t difficulty) {
+        const uint64_t seed =
+            static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        MakeOnDemand(seed, difficulty, "Making a new level", "The new level could not be made",
+                     [difficulty](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+                         if (!made) {
+                             Engine::Debug::LogError("A new level of difficulty " +
+                                                     std::to_string(difficulty) +
+                                                     " could not be made");
+                             return false;
+                         }
+                         made->name = "New level";
+                         if (auto* play = MyManager::UI::Menu::UIPlayPanel::Instance()) {
+                             const Gameplays::Lotrix::LevelFile::Level level = *made;
+                             play->_replayMadeLevel = [level] { OpenMadeLevel(level, ""); };
+                         }
+                         return OpenMadeLevel(*made, "");
+                     });
+    }
+
+    // Makes a level on the worker thread under a veil over the screens whose line says how far
+    // it has got; `opened` takes the level (none when it could not be made) and says whether it
+    // is in play. The veil goes once it is; otherwise it says the level could not be made until
+    // the next level is asked for. One level at a time.
+    using Opened = std::function<bool(std::optional<Gameplays::Lotrix::LevelFile::Level>)>;
+    void MakeOnDemand(uint64_t seed, int32_t difficulty, const std::string& what,
+                      const std::string& failed, Opened opened) {
+        using namespace Engine::UI;
+        const auto* controller = GameplayController_Lotrix::Instance();
+        if (controller == nullptr || (maker_.Get() != nullptr && maker_->Busy())) {
+            return;
+        }
+        if (makerScreen_.Get() == nullptr) {
+            Canvas* canvas = WidgetFactory::CreateCanvas("MadeLevelCanvas", 60);
+            Image* veil = WidgetFactory::CreateImage(canvas->transform(), "Veil", {0, 0},
+                                                     Engine::Color{0.08f, 0.2f, 0.4f, 0.85f});
+            veil->GetComponent<RectTransform>()->Stretch();
+            Text* line = WidgetFactory::CreateText(canvas->transform(), "MadeLevelText", "",
+                                                   {1040, 120}, 58);
+            line->SetColor(Engine::Color::white());
+            makerScreen_ = canvas->gameObject();
+            makerLine_ = line;
+            maker_ = canvas->gameObject()->AddComponent<Gameplays::Lotrix::MadeLevelRequest>();
+            progress_ = canvas->gameObject()->AddComponent<MadeLevelProgressLine>();
+            progress_->maker = maker_.Get();
+            progress_->line = line;
+        }
+        makerScreen_->SetActive(true);
+        makerLine_->SetText(what + "\u2026");
+        progress_->what = what;
+        const int totalLevels = controller->TotalLevel();
+        const Engine::Ref<Engine::GameObject> screen = makerScreen_.Get();
+        const Engine::Ref<Text> line = makerLine_.Get();
+        maker_->Begin(
+            seed, difficulty,
+            [difficulty, seed, totalLevels] {
+                return ShippedLevelOf(difficulty, seed, totalLevels);
+            },
+            [screen, line, failed,
+             opened](std::optional<Gameplays::Lotrix::LevelFile::Level> made) {
+                if (!opened(std::move(made))) {
+                    if (Text* label = line.Get()) {
+                        label->SetText(failed);
+                    }
                     return;
                 }
-                screen->SetActive(false);
+                if (Engine::GameObject* veil = screen.Get()) {
+                    veil->SetActive(false);
+                }
             });
     }
 
@@ -351,6 +413,10 @@ class MainSceneOpener : public Engine::Component {
 
     bool opened_ = false;
     bool holding_ = false;
+    Engine::Ref<Engine::GameObject> makerScreen_;
+    Engine::Ref<Engine::UI::Text> makerLine_;
+    Engine::Ref<Gameplays::Lotrix::MadeLevelRequest> maker_;
+    Engine::Ref<MadeLevelProgressLine> progress_;
     bool waterFramed_ = false;
     Engine::Ref<Gameplays::Lotrix::LevelMap> fitted_;
 };

@@ -229,23 +229,33 @@ void BuildRandomGame(Engine::Transform* popups) {
     auto* panel = object->AddComponent<UIRandomGamePanel>();
     AddBackdrop(object->transform());
     Text* title = nullptr;
-    Image* card = AddCard(object->transform(), {920, 900}, kGreenRibbon,
+    Image* card = AddCard(object->transform(), {920, 1220}, kGreenRibbon,
                           UIRandomGamePanel::_titleDefault, &title);
     Engine::Transform* face = card->transform();
     Image* trophy = WidgetFactory::CreateImage(face, "Star_Img", {150, 150}, Engine::Color::white(),
                                                "star_filled");
     trophy->raycastTarget = false;
-    Rect(trophy)->anchoredPosition = {0, 150};
+    Rect(trophy)->anchoredPosition = {0, 300};
     Text* message =
-        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, -10}, false, kMenuInk);
+        AddMenuLabel(face, "Message_TMP", "", {820, 200}, 48, {0, 140}, false, kMenuInk);
     panel->_title_Tmp = title;
     panel->_message_Tmp = message;
     Button* random =
-        AddButton(face, "BackBt", "Random level", "button_green", {0, -180}, {640, 150});
+        AddButton(face, "BackBt", "Random level", "button_green", {0, -40}, {640, 150});
     OnClick(random, [panel] { panel->OnClick_BackBt(); });
-    OnClick(AddButton(face, "HomeBt", "Home", "button_blue", {-210, -340}, {400, 130}),
+    // A fresh level at the difficulty the arrows choose.
+    OnClick(AddButton(face, "EasierBt", "<", "button_blue", {-250, -210}, {130, 130}),
+            [panel] { panel->OnClick_EasierBt(); });
+    panel->_difficulty_Tmp =
+        AddMenuLabel(face, "Difficulty_TMP", "", {340, 110}, 50, {0, -210}, false, kMenuInk);
+    OnClick(AddButton(face, "HarderBt", ">", "button_blue", {250, -210}, {130, 130}),
+            [panel] { panel->OnClick_HarderBt(); });
+    OnClick(AddButton(face, "FreshLevelBt", "New level", "button_orange", {0, -370}, {640, 150}),
+            [panel] { panel->OnClick_FreshLevelBt(); });
+    panel->SetFreshDifficulty(panel->FreshDifficulty());
+    OnClick(AddButton(face, "HomeBt", "Home", "button_blue", {-210, -530}, {400, 130}),
             [panel] { panel->OnClick_HomeBt(); });
-    OnClick(AddButton(face, "MoreGameBt", "More games", "button_orange", {210, -340}, {400, 130}),
+    OnClick(AddButton(face, "MoreGameBt", "More games", "button_orange", {210, -530}, {400, 130}),
             [panel] { panel->OnClick_MoreGameBt(); });
     panel->SetDefaultButton(random);
 }

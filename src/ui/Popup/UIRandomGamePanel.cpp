@@ -1,5 +1,8 @@
 #include "ui/Popup/UIRandomGamePanel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/GameManager.h"
 #include "gameplay/GameplayType.h"
 #include "ui/UIManager.h"
@@ -47,6 +50,22 @@ void UIRandomGamePanel::OnClick_HomeBt() {
     if (_uIManager != nullptr && IsFree()) {
         _uIManager->SwitchPanel_CreateLeveAtHome(GameplayType::Lotrix, -1);
     }
+}
+
+void UIRandomGamePanel::SetFreshDifficulty(int32_t difficulty) {
+    _freshDifficulty = std::clamp(difficulty, kEasiest, kHardest);
+    if (Engine::UI::Text* label = _difficulty_Tmp.Get()) {
+        label->SetText("Difficulty " + std::to_string(_freshDifficulty));
+    }
+}
+
+// The level is made on a worker thread with its progress shown; the panel closes at once.
+void UIRandomGamePanel::OnClick_FreshLevelBt() {
+    if (_uIManager == nullptr || !IsFree() || !_makeFreshLevel) {
+        return;
+    }
+    _uIManager->ClosePanel(this);
+    _makeFreshLevel(_freshDifficulty);
 }
 
 void UIRandomGamePanel::OnClick_MoreGameBt() {

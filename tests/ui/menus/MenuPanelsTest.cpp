@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "economy/Profile/ProfileManager.h"
 #include "gameplay/GameplayType.h"
+#include "modes/parking/LevelMap.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -220,6 +222,49 @@ TEST_F(MenuPanels, ASavePastTheLastLevelOffersARandomLevel) {
     UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
     Settle();
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Random level");
+}
+
+// A player who has finished every level can have a fresh level made at a chosen difficulty:
+// the arrows keep it within 1 to 10, and new level makes one on the worker thread under a line
+// that shows its progress, then plays it (one past the last level, no pack of its own).
+TEST_F(MenuPanels, AFinishedPlayerGetsAFreshLevelOfTheChosenDifficulty) {
+    Boot();
+    const auto mode = Gameplay()->GetGameplayModeData_Normal();
+    mode->SetLevelIndex(Parking()->TotalLevel());
+    mode->SetHighestLevelIndex(Parking()->TotalLevel());
+    UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
+    Settle();
+    Tap(kHome + "PlayBt");
+    Settle();
+    ASSERT_TRUE(UIRandomGamePanel::Instance()->IsActive());
+    const std::string card = std::string(kPopups) + "UIRandomGamePanel/Card/";
+    EXPECT_EQ(TextOf(card + "Difficulty_TMP"), "Difficulty 7");
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap(card + "HarderBt");
+    }
+    EXPECT_EQ(TextOf(card + "Difficulty_TMP"), "Difficulty 10") << "never past the hardest";
+    for (int tap = 0; tap < 7; ++tap) {
+        Tap(card + "EasierBt");
+    }
+    EXPECT_EQ(TextOf(card + "Difficulty_TMP"), "Difficulty 3");
+
+    Tap(card + "FreshLevelBt");
+    Step();
+    ASSERT_NE(Object("MadeLevelCanvas"), nullptr);
+    EXPECT_TRUE(Shown("MadeLevelCanvas")) << "the progress line shows while it is made";
+    EXPECT_EQ(TextOf("MadeLevelCanvas/MadeLevelText").rfind("Making a new level", 0), 0u);
+    // Made on a worker thread: waited for by the clock, not by a count of frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!PlayShown() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+    }
+    ASSERT_TRUE(PlayShown());
+    EXPECT_FALSE(Shown("MadeLevelCanvas"));
+    EXPECT_TRUE(Gameplay()->IsPlaying());
+    EXPECT_EQ(Parking()->LevelIndex(), Parking()->TotalLevel()) << "a made level, no shipped one";
+    ASSERT_NE(Parking()->LevelMap(), nullptr);
+    EXPECT_GT(Parking()->LevelMap()->BestMove(), 1);
+    EXPECT_EQ(Notice(), "");
 }
 
 TEST_F(MenuPanels, TheNameFieldKeepsACleanName) {
