@@ -71,6 +71,16 @@ class MenuPanels : public MenuScenario {
         Settle();
         ASSERT_EQ(CurrentPanel(), "UISelectLevelPanel");
     }
+    // The game on the home screen with a save whose next level is past the last one.
+    auto BootPastTheLastLevel() {
+        Boot();
+        const auto mode = Gameplay()->GetGameplayModeData_Normal();
+        mode->SetLevelIndex(Parking()->TotalLevel());
+        mode->SetHighestLevelIndex(Parking()->TotalLevel());
+        UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
+        Settle();
+        return mode;
+    }
 };
 
 TEST_F(MenuPanels, PackButtonsShowTheSavedProgressAndLocks) {
@@ -192,12 +202,7 @@ TEST_F(MenuPanels, ASecondTapDuringTheSwitchChangesNothing) {
 }
 
 TEST_F(MenuPanels, ASavePastTheLastLevelOffersARandomLevel) {
-    Boot();
-    const auto mode = Gameplay()->GetGameplayModeData_Normal();
-    mode->SetLevelIndex(Parking()->TotalLevel());
-    mode->SetHighestLevelIndex(Parking()->TotalLevel());
-    UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
-    Settle();
+    const auto mode = BootPastTheLastLevel();
     const int total = Parking()->TotalLevel();
     EXPECT_EQ(TextOf(kHome + "PlayBt/Level_TMP"), "Level " + std::to_string(total + 1));
 
@@ -228,12 +233,7 @@ TEST_F(MenuPanels, ASavePastTheLastLevelOffersARandomLevel) {
 // the arrows keep it within 1 to 10, and new level makes one on the worker thread under a line
 // that shows its progress, then plays it (one past the last level, no pack of its own).
 TEST_F(MenuPanels, AFinishedPlayerGetsAFreshLevelOfTheChosenDifficulty) {
-    Boot();
-    const auto mode = Gameplay()->GetGameplayModeData_Normal();
-    mode->SetLevelIndex(Parking()->TotalLevel());
-    mode->SetHighestLevelIndex(Parking()->TotalLevel());
-    UIManager::Instance()->SwitchPanel(UIHomePanel::Instance());
-    Settle();
+    BootPastTheLastLevel();
     Tap(kHome + "PlayBt");
     Settle();
     ASSERT_TRUE(UIRandomGamePanel::Instance()->IsActive());
