@@ -122,9 +122,8 @@ class CompactBoard {
     }
     // How near the player's car is to the exit. 1 or 2: exactly that many slides take it out
     // (1: it can drive straight out; 2: it stands on the edge column and can back off, or one
-    // car across its path can leave the row in one slide). 3: more than two, but three do it
-    // (two cars across its path that can each leave the row in one slide). 0: anything else
-    // (three slides may still be enough; the search has to tell).
+    // car across its path can leave the row in one slide). 0: anything else (the search has to
+    // tell).
     int ShortExitDistance(uint64_t key, uint64_t cells, uint64_t cellsT) const;
     ExitRule Rule() const { return rule_; }
     // Cells of the player's path to the exit that other cars cover (none once it can drive out;

@@ -128,18 +128,9 @@ ParkingSolver::Found ParkingSolver::Search() {
         }
         return board_.IsWinnable(node.key, node.cells) ? 1 : 0;
     };
-    // A board known to be three slides from the exit gives the answer once no board of its
-    // layer or an earlier one is nearer (the nearer ones are all recognised).
-    Found withinThree{-1, 0};
-    std::size_t threeFromLayer = SIZE_MAX;
-    if (const int distance = exitDistance(nodes_[0]); distance == 1 || distance == 2) {
+    if (const int distance = exitDistance(nodes_[0]); distance != 0) {
         return {0, distance};
-    } else if (distance == 3) {
-        withinThree = {0, 3};
-        threeFromLayer = 0;
     }
-    std::size_t layer = 0;
-    std::size_t layerEnd = 1;
     // The successors of one board, in the generator's order, before they are looked up.
     struct Pending {
         uint64_t key;
@@ -162,13 +153,6 @@ ParkingSolver::Found ParkingSolver::Search() {
     //   stay clear of each other: the parent made that slide first (lower cars come first in
     //   the generator), so the board it made is ahead in the queue and found this one already.
     for (std::size_t head = 0; head < nodeCount_; ++head) {
-        if (head == layerEnd) {
-            ++layer;
-            layerEnd = nodeCount_;
-        }
-        if (threeFromLayer <= layer) {
-            return withinThree;
-        }
         const Node node = nodes_[head];
         int count = 0;
         const int moved = node.movedCar;
@@ -258,16 +242,12 @@ ParkingSolver::Found ParkingSolver::Search() {
             // Boards are found layer by layer, so the first one near the exit is on a shortest
             // way out: a board nearer to it would have a predecessor found earlier.
             const int distance = exitDistance(nodes_[nodeCount_ - 1]);
-            if (distance == 1 || distance == 2) {
+            if (distance != 0) {
                 return {static_cast<int64_t>(nodeCount_) - 1, distance};
-            }
-            if (distance == 3 && threeFromLayer == SIZE_MAX) {
-                withinThree = {static_cast<int64_t>(nodeCount_) - 1, 3};
-                threeFromLayer = layer + 1;
             }
         }
     }
-    return withinThree;
+    return {-1, 0};
 }
 
 SolveResult ParkingSolver::Solve(const Map& initial) {
