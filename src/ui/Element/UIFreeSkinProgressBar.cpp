@@ -17,6 +17,7 @@
 #include "ui/Menu/UIFreeSkinPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAbstract.h"
+#include "ui/Utilities/SetShown.h"
 
 namespace MyManager::UI::Element {
 
@@ -37,12 +38,6 @@ float SavedProgress() {
 int FreeSkinIndex() {
     const auto* skins = SkinManager::Instance();
     return skins != nullptr ? skins->GetFreeSkinIndex() : -1;
-}
-
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace

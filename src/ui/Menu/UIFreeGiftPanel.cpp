@@ -18,18 +18,11 @@
 #include "ui/Menu/EconomyPanelSounds.h"
 #include "ui/Other/Effect/Finance/UIEffectFinanceCollect.h"
 #include "ui/UIManager.h"
+#include "ui/Utilities/SetShown.h"
 
 namespace MyManager::UI::Menu {
 
 using Plugin::Ads::AdsRewardedIDs;
-
-namespace {
-void Show(Engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-}  // namespace
 
 void UIFreeGiftPanel::Initialized(int id, bool isMenu) {
     UIPanelAbstract::Initialized(id, isMenu);
@@ -76,9 +69,9 @@ void UIFreeGiftPanel::Setup() {
     if (gift_Img != nullptr && !_giftClosed_Spr.empty()) {
         gift_Img->sprite = _giftClosed_Spr;
     }
-    Show(tapBt_Obj, true);
-    Show(bonusBt_Obj, false);
-    Show(continueBt_Obj, false);
+    SetShown(tapBt_Obj, true);
+    SetShown(bonusBt_Obj, false);
+    SetShown(continueBt_Obj, false);
 }
 
 void UIFreeGiftPanel::ClosePanel() {
@@ -106,9 +99,9 @@ void UIFreeGiftPanel::OnClick_TapBt() {
     if (gift_TMP != nullptr) {
         gift_TMP->gameObject()->SetActive(true);
     }
-    Show(tapBt_Obj, false);
-    Show(bonusBt_Obj, true);
-    Show(continueBt_Obj, true);
+    SetShown(tapBt_Obj, false);
+    SetShown(bonusBt_Obj, true);
+    SetShown(continueBt_Obj, true);
     Sdk::Haptics::PlayPreset(Sdk::HapticPreset::Success);
 }
 

@@ -12,19 +12,12 @@
 #include "ui/Menu/EconomyPanelSounds.h"
 #include "ui/Menu/OverlayBack.h"
 #include "ui/UIManager.h"
+#include "ui/Utilities/SetShown.h"
 
 namespace MyManager::UI::Menu {
 
 using GameCore::Skin::SkinManager;
 using Plugin::Ads::AdsRewardedIDs;
-
-namespace {
-void Show(Engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-}  // namespace
 
 void UIFreeSkinPanel::Initialized(int id, bool isMenu) {
     UIPanelAbstract::Initialized(id, isMenu);
@@ -51,9 +44,9 @@ void UIFreeSkinPanel::Setup(int skinIndex, GameCore::Skin::SkinType skinType) {
         preview->AttachTo(_skinPreview_Holder);
         preview->PreviewSkin(skinIndex, skinType);
     }
-    Show(_getBt, true);
-    Show(_noThanksBt, true);
-    Show(_continuesBt, false);
+    SetShown(_getBt, true);
+    SetShown(_noThanksBt, true);
+    SetShown(_continuesBt, false);
 }
 
 void UIFreeSkinPanel::OpenPanel() {
@@ -98,9 +91,9 @@ void UIFreeSkinPanel::OnAdsRewarded_GetFreeSkin() {
     if (_anim != nullptr) {
         _anim->SetBool(_anim_Idle, false);
     }
-    Show(_getBt, false);
-    Show(_noThanksBt, false);
-    Show(_continuesBt, true);
+    SetShown(_getBt, false);
+    SetShown(_noThanksBt, false);
+    SetShown(_continuesBt, true);
     char index[16];
     std::snprintf(index, sizeof index, "%02d", _skinIndex);
     GameAnalytics::GameAnalyticsManager::LogEvent(

@@ -14,6 +14,7 @@
 #include "ui/Popup/UINotificationPanel.h"
 #include "ui/Popup/UIQuitGamePanel.h"
 #include "ui/UIManager.h"
+#include "ui/Utilities/SetShown.h"
 
 namespace MyManager::UI::Menu {
 namespace {
@@ -29,12 +30,6 @@ bool IsLasestVersion() {
 
 UIPanelAbstract* Find(const std::function<UIPanelAbstract*()>& lookup) {
     return lookup ? lookup() : nullptr;
-}
-
-void ShowIf(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
 }
 
 // Nothing may start while a level is being built, cleared or ended.
@@ -67,8 +62,8 @@ void UIHomePanel::OpenPanel() {
     ShowPlayCaption();
     ShowNewVersionPopup();
     ShowBanners();
-    ShowIf(_skinBt_Obj, Find(_skinShopPanel) != nullptr);
-    ShowIf(_spinBt_Obj, Find(_spinRewardPanel) != nullptr);
+    SetShown(_skinBt_Obj, Find(_skinShopPanel) != nullptr);
+    SetShown(_spinBt_Obj, Find(_spinRewardPanel) != nullptr);
 }
 
 void UIHomePanel::ShowPlayCaption() {
@@ -96,8 +91,8 @@ void UIHomePanel::ShowNewVersionPopup() {
 
 void UIHomePanel::ShowBanners() {
     const bool latest = IsLasestVersion();
-    ShowIf(_newVersionBanner_Obj, _isEnable_ShowNewVersionBanner && latest);
-    ShowIf(_updateVersionBanner_Obj, _isEnable_ShowUpdateVersionBanner && !latest);
+    SetShown(_newVersionBanner_Obj, _isEnable_ShowNewVersionBanner && latest);
+    SetShown(_updateVersionBanner_Obj, _isEnable_ShowUpdateVersionBanner && !latest);
 }
 
 void UIHomePanel::ShowName() {
@@ -171,7 +166,7 @@ void UIHomePanel::OnClick_SkinShopPanelBt() {
     if (shop == nullptr || _uIManager == nullptr) {
         return;
     }
-    ShowIf(_playBt_Obj, true);
+    SetShown(_playBt_Obj, true);
     _uIManager->SwitchPanel(shop);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "ui/Menu/UISkinShopPanel.h"
 #include "ui/UIManager.h"
+#include "ui/Utilities/SetShown.h"
 
 namespace MyManager::UI::Menu {
 
@@ -26,12 +27,6 @@ const SkinItemInfo* InfoOf(const UISkinShopPanel* shop, int skinIndex) {
 bool IsOnlyAdvertSkin(const SkinItemInfo& info) {
     return !info.IsFinancePurchase() && !info.IsFreeSkin() && !info.IsSpinSkin() &&
            info.IsAdsSkin();
-}
-
-void Show(Engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -63,11 +58,11 @@ void UISkinBt::SetAdvertCaption() {
         _buyCost_TMP->SetText("   " + std::to_string(entry->_progress) + "/" +
                               std::to_string(info->AdsSkin_Require()));
     }
-    Show(_adsImg, true);
+    SetShown(_adsImg, true);
 }
 
 void UISkinBt::Setup(int skinIndex) {
-    Show(_adsImg, false);
+    SetShown(_adsImg, false);
     _skinIndex = skinIndex;
     const SkinItemInfo* info = InfoOf(_shop, skinIndex);
     if (info == nullptr) {
@@ -100,15 +95,15 @@ void UISkinBt::Setup(int skinIndex) {
 }
 
 void UISkinBt::UpdateUI() {
-    Show(_adsImg, false);
+    SetShown(_adsImg, false);
     const auto* skins = SkinManager::Instance();
     const SkinItemInfo* info = InfoOf(_shop, _skinIndex);
     if (info == nullptr) {
         _canActive = false;
         SetActive(false);
-        Show(_buyBt, false);
-        Show(_useBt, false);
-        Show(_equipObj, false);
+        SetShown(_buyBt, false);
+        SetShown(_useBt, false);
+        SetShown(_equipObj, false);
         if (_icon_Img != nullptr && skins != nullptr) {
             _icon_Img->sprite = skins->GetSkinUnknownIcon(_shop->_skinType);
         }
@@ -125,14 +120,14 @@ void UISkinBt::UpdateUI() {
     }
     if (unlocked) {
         const bool worn = skins->IsEquipSkin(_skinIndex, _shop->_skinType);
-        Show(_buyBt, false);
-        Show(_useBt, !worn);
-        Show(_equipObj, worn);
+        SetShown(_buyBt, false);
+        SetShown(_useBt, !worn);
+        SetShown(_equipObj, worn);
         return;
     }
-    Show(_buyBt, true);
-    Show(_useBt, false);
-    Show(_equipObj, false);
+    SetShown(_buyBt, true);
+    SetShown(_useBt, false);
+    SetShown(_equipObj, false);
     if (IsOnlyAdvertSkin(*info)) {
         SetAdvertCaption();
     }

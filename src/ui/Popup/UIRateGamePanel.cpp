@@ -8,6 +8,7 @@
 #include "platform/engine/Waits.h"
 #include "platform/ui/Image.h"
 #include "ui/UIManager.h"
+#include "ui/Utilities/SetShown.h"
 
 namespace MyManager::UI::Popup {
 namespace {
@@ -50,12 +51,6 @@ void UIRateGamePanel::OpenPanel() {
     UIPanelAbstract::OpenPanel();
     if (_uIManager != nullptr) {
         _uIManager->PlayAudio_OpenPopup();
-    }
-}
-
-void UIRateGamePanel::SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
-    if (Engine::GameObject* o = object.Get()) {
-        o->SetActive(shown);
     }
 }
 

@@ -60,7 +60,6 @@ class UIRateGamePanel : public UIPanelAbstract {
     void BindStars();
     void ShowPage(Engine::GameObject* page);
     static void SetFace(const Engine::Ref<Engine::UI::Button>& button, const std::string& sprite);
-    static void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown);
 
     static inline UIRateGamePanel* instance_ = nullptr;
     int _currentRateIndex = -1;
