@@ -3,47 +3,9 @@
 #include <vector>
 
 #include "rules/parking/BoardFamily.h"
+#include "rules/parking/BoardMutations.h"
 
 namespace Gameplays::Lotrix {
-
-namespace {
-
-bool Fits(const std::vector<Car>& cars, const Car& car, std::size_t skip, int32_t size) {
-    if (!car.IsInMap(size, size)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        if (i != skip && cars[i].IsIntersect(car)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A truck one time in three; a horizontal car in the player's row is never made, since it
-// could never let the player's car pass.
-bool RandomCar(std::mt19937_64& random, int32_t size, int32_t playerRow, Car& out) {
-    const int32_t length = random() % 3 == 0 ? 3 : 2;
-    const bool horizontal = random() % 2 == 0;
-    const auto along = static_cast<int32_t>(random() % static_cast<uint64_t>(size - length + 1));
-    const auto across = static_cast<int32_t>(random() % static_cast<uint64_t>(size));
-    out = horizontal ? Car(along, across, length, Orientation::Horizontal)
-                     : Car(across, along, length, Orientation::Vertical);
-    return !(horizontal && across == playerRow);
-}
-
-bool AddRandomCar(std::vector<Car>& cars, std::mt19937_64& random, int32_t size) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        Car car;
-        if (RandomCar(random, size, cars[0].row, car) && Fits(cars, car, cars.size(), size)) {
-            cars.push_back(car);
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 Map BoardClimber::RandomBoard(std::mt19937_64& random, int32_t row, const Options& options) {
     std::vector<Car> cars;
@@ -65,9 +27,8 @@ Map BoardClimber::Mutate(const Map& board, std::mt19937_64& random, const Option
     } else if (cars.size() > 1) {
         const std::size_t i = 1 + random() % (cars.size() - 1);
         for (int attempt = 0; attempt < 40; ++attempt) {
-            Car car;
-            if (RandomCar(random, options.size, cars[0].row, car) &&
-                Fits(cars, car, i, options.size)) {
+            const Car car = RandomCar(random, options.size);
+            if (AllowedFor(car, cars[0].row) && CarFits(cars, car, i, options.size)) {
                 cars[i] = car;
                 break;
             }

@@ -6,9 +6,7 @@
 
 namespace Gameplays::Lotrix {
 
-namespace {
-
-bool Fits(const std::vector<Car>& cars, const Car& car, std::size_t skip, int32_t size) {
+bool CarFits(const std::vector<Car>& cars, const Car& car, std::size_t skip, int32_t size) {
     if (!car.IsInMap(size, size)) {
         return false;
     }
@@ -20,12 +18,10 @@ bool Fits(const std::vector<Car>& cars, const Car& car, std::size_t skip, int32_
     return true;
 }
 
-// A car may stand there: not a horizontal car across the player's row.
 bool AllowedFor(const Car& car, int32_t playerRow) {
     return !(car.IsHorizontal() && car.row == playerRow);
 }
 
-// A truck one time in three, either axis, anywhere on the board.
 Car RandomCar(std::mt19937_64& random, int32_t size) {
     const int32_t length = random() % 3 == 0 ? 3 : 2;
     const bool horizontal = random() % 2 == 0;
@@ -34,6 +30,8 @@ Car RandomCar(std::mt19937_64& random, int32_t size) {
     return horizontal ? Car(along, across, length, Orientation::Horizontal)
                       : Car(across, along, length, Orientation::Vertical);
 }
+
+namespace {
 
 std::size_t OtherCar(const std::vector<Car>& cars, std::mt19937_64& random) {
     return 1 + random() % (cars.size() - 1);
@@ -49,7 +47,7 @@ bool ShiftCar(std::vector<Car>& cars, std::mt19937_64& random, int32_t size) {
     } else {
         car.column += step;
     }
-    if (!AllowedFor(car, cars[0].row) || !Fits(cars, car, i, size)) {
+    if (!AllowedFor(car, cars[0].row) || !CarFits(cars, car, i, size)) {
         return false;
     }
     cars[i] = car;
@@ -64,7 +62,7 @@ bool ResizeCar(std::vector<Car>& cars, std::mt19937_64& random, int32_t size) {
     if (car.length == 3 && random() % 2 == 0) {
         (car.IsHorizontal() ? car.column : car.row) -= 1;
     }
-    if (!Fits(cars, car, i, size)) {
+    if (!CarFits(cars, car, i, size)) {
         return false;
     }
     cars[i] = car;
@@ -98,7 +96,7 @@ bool MovePlayerRow(std::vector<Car>& cars, std::mt19937_64& random, int32_t size
 bool AddRandomCar(std::vector<Car>& cars, std::mt19937_64& random, int32_t size) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         const Car car = RandomCar(random, size);
-        if (AllowedFor(car, cars[0].row) && Fits(cars, car, cars.size(), size)) {
+        if (AllowedFor(car, cars[0].row) && CarFits(cars, car, cars.size(), size)) {
             cars.push_back(car);
             return true;
         }
@@ -127,7 +125,7 @@ bool ChangeBoard(std::vector<Car>& cars, BoardChange change, std::mt19937_64& ra
             const std::size_t i = OtherCar(cars, random);
             for (int attempt = 0; attempt < 40; ++attempt) {
                 const Car car = RandomCar(random, size);
-                if (AllowedFor(car, cars[0].row) && Fits(cars, car, i, size)) {
+                if (AllowedFor(car, cars[0].row) && CarFits(cars, car, i, size)) {
                     cars[i] = car;
                     return true;
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -19,6 +20,17 @@ enum class BoardChange {
     ResizeCar,     // a car of two cells becomes a truck of three, or the other way
     MovePlayerRow  // the player's car (and with it the exit) to another row
 };
+
+// `car` stands on a square board of `size` and meets none of `cars` but the one at `skip`
+// (cars.size() for none).
+bool CarFits(const std::vector<Car>& cars, const Car& car, std::size_t skip, int32_t size);
+
+// A car may stand there: not a horizontal car across the player's row (it could never let the
+// player's car pass).
+bool AllowedFor(const Car& car, int32_t playerRow);
+
+// A truck one time in three, either axis, anywhere on a square board of `size`.
+Car RandomCar(std::mt19937_64& random, int32_t size);
 
 // A random car that fits among `cars` on a board of `size`; false when none was found.
 bool AddRandomCar(std::vector<Car>& cars, std::mt19937_64& random, int32_t size);
