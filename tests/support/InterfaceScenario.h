@@ -13,6 +13,7 @@
 #include "parking/LevelScenario.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "support/PointerTaps.h"
 #include "ui/UIManager.h"
 
 namespace UiTest {
@@ -27,18 +28,10 @@ class InterfaceScenario : public ParkingTest::LevelScenario {
         Engine::GameObject* object = Engine::GameObject::Find(path);
         ASSERT_NE(object, nullptr) << path;
         ASSERT_TRUE(object->activeInHierarchy()) << path;
-        const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
-        const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
-        Step();
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
-        Step();
+        LotrixTest::TapMiddle(*object, [this] { Step(); });
     }
     void Key(const std::string& key) {
-        Engine::Input::QueueKey(key, true);
-        Step();
-        Engine::Input::QueueKey(key, false);
-        Step();
+        LotrixTest::PressKey(key, [this] { Step(); });
     }
     // Frames until the interface has no switch pending and every panel animation has played.
     void Settle() {

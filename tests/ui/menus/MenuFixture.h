@@ -29,6 +29,7 @@
 #include "scenes/StartupScene.h"
 #include "support/HouseAdverts.h"
 #include "support/LogCapture.h"
+#include "support/PointerTaps.h"
 #include "ui/Menu/UIHomePanel.h"
 #include "ui/Menu/UIPlayPanel.h"
 #include "ui/Popup/UINotificationPanel.h"
@@ -112,18 +113,10 @@ class MenuScenario : public ::testing::Test {
         ASSERT_NE(object, nullptr) << path;
         // Where a finger would see it: laid out as the next frame draws it.
         Engine::UI::LayoutRebuilder::RebuildAll();
-        const Engine::Rect rect = object->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
-        const Engine::Vector2 middle{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Down, middle);
-        Step();
-        Engine::Input::QueuePointer(Engine::PointerEvent::Kind::Up, middle);
-        Step();
+        LotrixTest::TapMiddle(*object, [this] { Step(); });
     }
     void Key(const std::string& key) {
-        Engine::Input::QueueKey(key, true);
-        Step();
-        Engine::Input::QueueKey(key, false);
-        Step();
+        LotrixTest::PressKey(key, [this] { Step(); });
     }
     static std::string TextOf(const std::string& path) {
         Engine::GameObject* object = Object(path);
