@@ -1,5 +1,7 @@
 #include "scenes/PanelLook.h"
 
+#include <algorithm>
+
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,6 +13,11 @@
 
 namespace Scenes {
 namespace {
+
+// The smallest a button's label shrinks to fit its button.
+constexpr float kSmallestButtonFont = 36.0f;
+// Room kept clear each side of a shrunk label, so it stays off the button's round ends.
+constexpr float kButtonLabelMargin = 20.0f;
 
 using Engine::AnimatedProperty;
 using Engine::AnimatorKeyframe;
@@ -106,6 +113,14 @@ Engine::UI::Button* AddButton(Engine::Transform* parent, const std::string& name
         text->bold = true;
         text->outlineWidth = 5;
         text->outlineColor = Engine::Color{0.05f, 0.2f, 0.1f, 0.7f};
+        // A label too long for its button shrinks to one line instead of wrapping over the
+        // button's edges ("More games" on a half-width button).
+        const float room = text->GetComponent<RectTransform>()->rect().width -
+                           2.0f * (text->outlineWidth + kButtonLabelMargin);
+        const float wanted = text->preferredWidth();
+        if (room > 0.0f && wanted > room) {
+            text->fontSize = std::max(kSmallestButtonFont, text->fontSize * room / wanted);
+        }
     }
     return button;
 }

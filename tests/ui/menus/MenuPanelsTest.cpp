@@ -13,6 +13,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "persistence/GameRemote/GameRemoteData.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "ui/Menu/UIFakeLoadPanel.h"
@@ -371,6 +372,26 @@ TEST_F(MenuPanels, TheNewVersionPopupOnceARunAndNeverForANewPlayer) {
     EXPECT_FALSE(UINewVersionPanel::Instance()->IsActive());
     newerVersionThenHome();
     EXPECT_FALSE(UINewVersionPanel::Instance()->IsActive()) << "once a run";
+}
+
+TEST_F(MenuPanels, EveryButtonLabelFitsItsButtonOnOneLine) {
+    Boot();
+    Engine::GameObject* canvas = Object("GameManager/UICanvas");
+    ASSERT_NE(canvas, nullptr);
+    int labels = 0;
+    for (auto* button : canvas->GetComponentsInChildren<Engine::UI::Button>(true)) {
+        Engine::Transform* label = button->transform()->Find("Text");
+        auto* text = label != nullptr ? label->GetComponent<Engine::UI::Text>() : nullptr;
+        if (text == nullptr || text->text().empty() ||
+            text->text().find('\n') != std::string::npos) {
+            continue;
+        }
+        ++labels;
+        const float width = text->GetComponent<Engine::UI::RectTransform>()->rect().width;
+        EXPECT_LE(text->preferredWidth(), width)
+            << button->gameObject()->name() << " \"" << text->text() << "\" wraps";
+    }
+    EXPECT_GT(labels, 0);
 }
 
 }  // namespace
